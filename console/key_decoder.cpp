@@ -1,0 +1,202 @@
+#include "console/key_decoder.hpp"
+
+namespace cramer {
+namespace {
+
+constexpr unsigned char escape = 0x1b;
+// Longer than any sequence a terminal sends for one key; past it the
+// bytes are taken as one unknown key instead of waiting for more.
+constexpr std::size_t longestSequence = 32;
+
+unsigned char byteAt(std::string_view bytes, std::size_t index) {
+    return static_cast<unsigned char>(bytes[index]);
+}
+
+KeyDecoding incomplete() { return KeyDecoding{}; }
+
+KeyDecoding character(std::size_t length, char32_t value) {
+    KeyDecoding result;
+    result.complete = true;
+    result.length = length;
+    result.key.character = value;
+    return result;
+}
+
+KeyDecoding special(std::size_t length, SpecialKey key) {
+    KeyDecoding result;
+    result.complete = true;
+    result.length = length;
+    result.key.special = key;
+    return result;
+}
+
+// The key named by "ESC [ n ~".
+SpecialKey tildeKey(unsigned number) {
+    switch (number) {
+        case 1: case 7: return SpecialKey::home;
+        case 2: return SpecialKey::insert;
+        case 3: return SpecialKey::del;
+        case 4: case 8: return SpecialKey::end;
+        case 5: return SpecialKey::pageUp;
+        case 6: return SpecialKey::pageDown;
+        case 11: return SpecialKey::f1;
+        case 12: return SpecialKey::f2;
+        case 13: return SpecialKey::f3;
+        case 14: return SpecialKey::f4;
+        case 15: return SpecialKey::f5;
+        case 17: return SpecialKey::f6;
+        case 18: return SpecialKey::f7;
+        case 19: return SpecialKey::f8;
+        case 20: return SpecialKey::f9;
+        case 21: return SpecialKey::f10;
+        case 23: return SpecialKey::f11;
+        case 24: return SpecialKey::f12;
+        default: return SpecialKey::other;
+    }
+}
+
+// The key named by the final letter of "ESC [ ... X" or "ESC O X".
+SpecialKey letterKey(unsigned char letter) {
+    switch (letter) {
+        case 'A': return SpecialKey::up;
+        case 'B': return SpecialKey::down;
+        case 'C': return SpecialKey::right;
+        case 'D': return SpecialKey::left;
+        case 'H': return SpecialKey::home;
+        case 'F': return SpecialKey::end;
+        case 'P': return SpecialKey::f1;
+        case 'Q': return SpecialKey::f2;
+        case 'R': return SpecialKey::f3;
+        case 'S': return SpecialKey::f4;
+        default: return SpecialKey::other;
+    }
+}
+
+// The Linux console sends F1 to F5 as "ESC [ [ A" to "ESC [ [ E".
+KeyDecoding linuxFunctionKey(std::string_view bytes, bool quiet) {
+    if (bytes.size() < 4) {
+        return quiet ? special(bytes.size(), SpecialKey::other) : incomplete();
+    }
+    const unsigned char letter = byteAt(bytes, 3);
+    const bool known = letter >= 'A' && letter <= 'E';
+    return special(4, known ? static_cast<SpecialKey>(static_cast<unsigned>(SpecialKey::f1) +
+                                                      (letter - 'A'))
+                            : SpecialKey::other);
+}
+
+// "ESC [", then parameter bytes, intermediate bytes and one final byte.
+KeyDecoding controlSequence(std::string_view bytes, bool quiet) {
+    if (bytes.size() > 2 && byteAt(bytes, 2) == '[') {
+        return linuxFunctionKey(bytes, quiet);
+    }
+    unsigned firstNumber = 0;
+    bool inFirstNumber = true;
+    for (std::size_t i = 2; i < bytes.size() && i < longestSequence; ++i) {
+        const unsigned char b = byteAt(bytes, i);
+        if (b >= '0' && b <= '9') {
+            if (inFirstNumber && firstNumber < 1000) {
+                firstNumber = firstNumber * 10 + (b - '0');
+            }
+        } else if (b >= 0x20 && b <= 0x3f) {
+            inFirstNumber = false;  // ';' and the rest end the first parameter
+        } else if (b >= 0x40 && b <= 0x7e) {
+            return special(i + 1, b == '~' ? tildeKey(firstNumber) : letterKey(b));
+        } else {
+            return special(i, SpecialKey::other);  // broken off by a stray byte
+        }
+    }
+    if (quiet || bytes.size() >= longestSequence) {
+        return special(bytes.size() < longestSequence ? bytes.size() : longestSequence,
+                       SpecialKey::other);
+    }
+    return incomplete();
+}
+
+// How many bytes a UTF-8 character with this lead byte has, 0 if none.
+std::size_t utf8Length(unsigned char lead) {
+    if (lead >= 0xc2 && lead <= 0xdf) return 2;
+    if (lead >= 0xe0 && lead <= 0xef) return 3;
+    if (lead >= 0xf0 && lead <= 0xf4) return 4;
+    return 0;
+}
+
+// Whether b may follow lead as the second byte: excludes overlong forms,
+// surrogates and code points above U+10FFFF.
+bool validSecondByte(unsigned char lead, unsigned char b) {
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf;
+    if (lead == 0xe0) low = 0xa0;
+    if (lead == 0xed) high = 0x9f;
+    if (lead == 0xf0) low = 0x90;
+    if (lead == 0xf4) high = 0x8f;
+    return b >= low && b <= high;
+}
+
+KeyDecoding utf8Character(std::string_view bytes, bool quiet) {
+    const unsigned char lead = byteAt(bytes, 0);
+    const std::size_t length = utf8Length(lead);
+    if (length == 0) {
+        return character(1, lead);  // not UTF-8: the byte itself is the key
+    }
+    char32_t value = lead & (0xffU >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i >= bytes.size()) {
+            return quiet ? character(bytes.size(), lead) : incomplete();
+        }
+        const unsigned char b = byteAt(bytes, i);
+        const bool valid = i == 1 ? validSecondByte(lead, b) : (b & 0xc0U) == 0x80;
+        if (!valid) {
+            return character(i, lead);  // cut short: what came so far is one key
+        }
+        value = (value << 6) | (b & 0x3fU);
+    }
+    return character(length, value);
+}
+
+KeyDecoding plainKey(std::string_view bytes, bool quiet) {
+    const unsigned char first = byteAt(bytes, 0);
+    if (first < 0x80) {
+        return character(1, first);
+    }
+    return utf8Character(bytes, quiet);
+}
+
+KeyDecoding escapeSequence(std::string_view bytes, bool quiet) {
+    if (bytes.size() == 1) {
+        return quiet ? character(1, escape) : incomplete();
+    }
+    const unsigned char second = byteAt(bytes, 1);
+    if (second == escape) {
+        return character(1, escape);  // Esc pressed twice: the first is a key
+    }
+    if ((second == '[' || second == 'O') && (bytes.size() > 2 || !quiet)) {
+        if (second == '[') {
+            return controlSequence(bytes, quiet);
+        }
+        if (bytes.size() == 2) {
+            return incomplete();
+        }
+        return special(3, letterKey(byteAt(bytes, 2)));
+    }
+    // Esc and then a key: how terminals send that key with Alt held.
+    KeyDecoding rest = plainKey(bytes.substr(1), quiet);
+    if (rest.complete) {
+        rest.length += 1;
+        rest.key.alt = true;
+    }
+    return rest;
+}
+
+}  // namespace
+
+KeyDecoding decodeKey(std::string_view bytes, bool quiet) {
+    if (bytes.empty()) {
+        return incomplete();
+    }
+    if (byteAt(bytes, 0) == escape) {
+        return escapeSequence(bytes, quiet);
+    }
+    return plainKey(bytes, quiet);
+}
+
+}  // namespace cramer
