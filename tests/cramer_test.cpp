@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "solver/cramer.hpp"
+
+namespace {
+
+using cramer::CramerSolution;
+using cramer::EquationPair;
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+void expectSame(double actual, double expected, const char* what) {
+    if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(actual)) << what << " is " << actual;
+    } else {
+        EXPECT_EQ(actual, expected) << what;
+    }
+}
+
+TEST(SolveByCramer, SolutionsTable) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        EquationPair pair;
+        CramerSolution expected;
+    } cases[] = {
+        {{1, 1, 1, 1, -2, 0}, {-3, -2, -1, 2.0 / 3.0, 1.0 / 3.0}},
+        {{2, 3, 8, 1, -1, -1}, {-5, -5, -10, 1, 2}},
+        // A zero determinant is divided by like any other.
+        {{1, 2, 3, 2, 4, 5}, {0, 2, -1, inf, -inf}},
+        {{0, 0, 0, 0, 0, 0}, {0, 0, 0, nan, nan}},
+        // Products that overflow a double: inf - inf.
+        {{1e200, 1e200, 1, 1e200, 1e200, 1}, {nan, 0, 0, nan, nan}},
+    };
+    for (const auto& c : cases) {
+        const CramerSolution s = cramer::solveByCramer(c.pair);
+        expectSame(s.det, c.expected.det, "det");
+        expectSame(s.xNum, c.expected.xNum, "xNum");
+        expectSame(s.yNum, c.expected.yNum, "yNum");
+        expectSame(s.x, c.expected.x, "x");
+        expectSame(s.y, c.expected.y, "y");
+    }
+}
+
+// A·Q = 1 + 2^-26 + 2^-54 rounds to 1 + 2^-26 = B·K, so det is exactly 0.
+// A fused multiply-add keeps the 2^-54 and makes det 2^-54: this fails
+// whenever the arithmetic is contracted.
+TEST(SolveByCramer, RoundsEachProductOnItsOwn) {
+    const double a = 1.0 + std::ldexp(1.0, -27);
+    const double b = 1.0 + std::ldexp(1.0, -26);
+    const CramerSolution s = cramer::solveByCramer({a, 1.0, 1.0, b, a, 1.0});
+    EXPECT_EQ(s.det, 0.0);
+    EXPECT_EQ(s.xNum, a - 1.0);
+    EXPECT_EQ(s.x, inf);
+}
+
+}  // namespace

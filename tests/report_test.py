@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The real cramer binary: its report compared byte for byte with golden
+files, with its exit status and standard error.
+
+Every run is in a new session with no controlling terminal, so the key wait
+returns at once and nothing here can block on a key.
+
+    report_test.py CRAMER            run the suite
+    CRAMER_REGENERATE=1 report_test.py CRAMER   rewrite the golden files
+"""
+import os
+import signal
+import subprocess
+import sys
+import unittest
+from pathlib import Path
+
+GOLDEN = Path(__file__).resolve().parent / "golden"
+CRAMER = ""
+
+NO_ROOT = "cramer: no unique solution: the determinant is 0\n"
+OUT_OF_RANGE = "cramer: the solution is out of the range of a double\n"
+
+# name, standard input, golden file, exit status, standard error
+CASES = [
+    ("worked_example", "1 1 1 1 -2 0\n", "worked_example", 0, ""),
+    ("second_example", "2 3 8 1 -1 -1\n", "second_example", 0, ""),
+    ("one_value_a_line", "2\n3\n8\n1\n-1\n-1\n", "second_example", 0, ""),
+    ("no_final_line_feed", "2 3 8 1 -1 -1", "second_example", 0, ""),
+    ("values_left_over", "1 1 1 1 -2 0 7 8 junk\n", "worked_example", 0, ""),
+    ("signs_and_exponents", "+2 3e0 0.8e1 1 -1 -.1E1\n", "second_example", 0, ""),
+    ("number_formats", "123456 1234567 0.0001 0.00001 -0 1e3\n", "number_formats", 0, ""),
+    ("zero_determinant", "1 2 3 2 4 5\n", "zero_determinant", 2, NO_ROOT),
+    ("all_zeros", "0 0 0 0 0 0\n", "all_zeros", 2, NO_ROOT),
+    # A·Q and B·K round to the same double only when each product is
+    # rounded on its own; fused, det would be 5.55112e-17.
+    ("products_rounded_apart",
+     "1.000000007450580596923828125 1 1 1.00000001490116119384765625"
+     " 1.000000007450580596923828125 1\n", "products_rounded_apart", 2, NO_ROOT),
+    ("quotient_overflows", "1e-200 0 1e200 0 1 1\n", "quotient_overflows", 2, OUT_OF_RANGE),
+    ("products_overflow", "1e200 1e200 1 1e200 1e200 1\n", "products_overflow", 2, OUT_OF_RANGE),
+    ("not_a_number", "12abc\n", "not_a_number", 1,
+     "cramer: cannot read K: not a number\n" + NO_ROOT),
+    ("empty_input", "", "empty_input", 1, "cramer: cannot read A: no input left\n" + NO_ROOT),
+    ("input_ends_part_way", "1 2 3 4\n", "input_ends_part_way", 1,
+     "cramer: cannot read Q: no input left\n"),
+    ("too_large", "1 1 1 1 1e400 1\n", "too_large", 1,
+     "cramer: cannot read Q: too large for a double\n"),
+    ("too_small", "1 1e-400 5 1 1 1\n", "too_small", 1,
+     "cramer: cannot read K: too small for a double\n" + NO_ROOT),
+    ("just_below_smallest_normal", "2.2250738585072013e-308 1 1 1 1 1\n",
+     "just_below_smallest_normal", 1,
+     "cramer: cannot read A: too small for a double\n" + NO_ROOT),
+]
+
+
+def run(stdin_text, args=(), env=None, stdout=subprocess.PIPE):
+    return subprocess.run([CRAMER, *args], input=stdin_text.encode(), stdout=stdout,
+                          stderr=subprocess.PIPE, env=env, start_new_session=True,
+                          timeout=30, check=False)
+
+
+class GoldenReport(unittest.TestCase):
+    def test_cases(self):
+        regenerate = os.environ.get("CRAMER_REGENERATE") == "1"
+        for name, stdin_text, golden, status, stderr in CASES:
+            with self.subTest(name):
+                result = run(stdin_text)
+                path = GOLDEN / (golden + ".out")
+                if regenerate and golden == name:
+                    path.write_bytes(result.stdout)
+                self.assertEqual(result.stdout, path.read_bytes())
+                self.assertEqual(result.stdout.count(b"\n"), 65)
+                self.assertEqual(result.stderr.decode(), stderr)
+                self.assertEqual(result.returncode, status)
+
+    def test_arguments_and_locale_change_nothing(self):
+        expected = (GOLDEN / "worked_example.out").read_bytes()
+        env = dict(os.environ, LC_ALL="de_DE.UTF-8", LANG="fr_FR.UTF-8",
+                   LC_NUMERIC="de_DE.UTF-8")
+        for args, environment in [(("--help", "-x", "1"), None), ((), env)]:
+            with self.subTest(args=args, env=environment is not None):
+                result = run("1 1 1 1 -2 0\n", args, environment)
+                self.assertEqual(result.stdout, expected)
+                self.assertEqual(result.returncode, 0)
+
+
+class WriteErrors(unittest.TestCase):
+    def test_failed_writes_are_reported(self):
+        cases = [
+            ("full disk", lambda: open("/dev/full", "wb"), "No space left on device"),
+            ("closed", None, "Bad file descriptor"),
+        ]
+        for name, opener, reason in cases:
+            with self.subTest(name):
+                if opener is None:
+                    proc = subprocess.run(
+                        [CRAMER], input=b"1 1 1 1 -2 0\n", stderr=subprocess.PIPE,
+                        start_new_session=True, timeout=30, check=False,
+                        preexec_fn=lambda: os.close(1))
+                else:
+                    with opener() as out:
+                        proc = run("1 1 1 1 -2 0\n", stdout=out)
+                self.assertEqual(proc.stderr.decode(), f"cramer: write error: {reason}\n")
+                self.assertEqual(proc.returncode, 1)
+
+    def test_closed_pipe_ends_by_sigpipe(self):
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        try:
+            proc = run("1 1 1 1 -2 0\n", stdout=write_end)
+        finally:
+            os.close(write_end)
+        self.assertEqual(proc.returncode, -signal.SIGPIPE)
+
+
+if __name__ == "__main__":
+    CRAMER = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
