@@ -53,8 +53,7 @@ void printClosing() {
 }
 
 void waitForKey() {
-    ConsoleKeyReader reader;
-    (void)reader.readKey();
+    (void)ConsoleKeyReader::readKey();
 }
 
 int runProgram() {

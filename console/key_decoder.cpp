@@ -114,21 +114,23 @@ KeyDecoding controlSequence(std::string_view bytes, bool quiet) {
 
 // How many bytes a UTF-8 character with this lead byte has, 0 if none.
 std::size_t utf8Length(unsigned char lead) {
-    if (lead >= 0xc2 && lead <= 0xdf) return 2;
-    if (lead >= 0xe0 && lead <= 0xef) return 3;
-    if (lead >= 0xf0 && lead <= 0xf4) return 4;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        return 2;
+    }
+    if (lead >= 0xe0 && lead <= 0xef) {
+        return 3;
+    }
+    if (lead >= 0xf0 && lead <= 0xf4) {
+        return 4;
+    }
     return 0;
 }
 
 // Whether b may follow lead as the second byte: excludes overlong forms,
 // surrogates and code points above U+10FFFF.
 bool validSecondByte(unsigned char lead, unsigned char b) {
-    unsigned char low = 0x80;
-    unsigned char high = 0xbf;
-    if (lead == 0xe0) low = 0xa0;
-    if (lead == 0xed) high = 0x9f;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;
+    const unsigned char low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
     return b >= low && b <= high;
 }
 

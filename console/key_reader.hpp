@@ -13,7 +13,7 @@ class ConsoleKeyReader {
 public:
     // Waits for one whole keystroke. Empty, at once and without waiting,
     // when there is no console or reading it fails.
-    std::optional<KeyPress> readKey();
+    static std::optional<KeyPress> readKey();
 };
 
 }  // namespace cramer
