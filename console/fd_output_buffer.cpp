@@ -17,7 +17,8 @@ bool FdOutputBuffer::drain() {
     const char* next = pbase();
     const char* const end = pptr();
     while (next < end && error_ == 0) {
-        const ssize_t written = ::write(fd_, next, static_cast<std::size_t>(end - next));
+        // At most the buffer's 4096 bytes: fits the count of every platform's write.
+        const auto written = ::write(fd_, next, static_cast<unsigned>(end - next));
         if (written >= 0) {
             next += written;
         } else if (errno != EINTR) {

@@ -1,11 +1,12 @@
 #include "input/number_scanner.hpp"
 
-#include <cfenv>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace cramer {
 namespace {
@@ -67,12 +68,71 @@ NumberText collect(std::streambuf& input) {
     return number;
 }
 
-double convertTowardZero(const std::string& text) {
-    const int mode = std::fegetround();
-    (void)std::fesetround(FE_TOWARDZERO);
-    const double value = std::strtod(text.c_str(), nullptr);
-    (void)std::fesetround(mode);
-    return value;
+// The smallest normal double, 2^-1022, is 5^1022 * 10^-1022: these are the
+// 715 digits of 5^1022, and the first of them stands at 10^-308.
+constexpr std::string_view smallestNormalDigits =
+    "2225073858507201383090232717332404064219215980462331830553327416"
+    "8872044348139181958542831590125110205640673397310358110051524341"
+    "6155346010885601238537771882113077799353200233047961014744258363"
+    "6071921565046942503734208375250806650616658158948720491179968591"
+    "6396485006359087701183048747997808877537499494515804516050509153"
+    "9985658247081864511353793580499211598108576605199243335211435239"
+    "0148795699609591288891602992641511063466313393663477586513029371"
+    "7620473256317814856643508721228286376420448468114076139114770628"
+    "0168985324411002416144742161856716615054015428508471675290190316"
+    "1322778896729707373123334086988983175067838846926092773977972858"
+    "6596549410913690954061364675687023986783152906809846172109246253"
+    "96728515625";
+constexpr long long smallestNormalExponent = -308;
+
+// Whether the number written in the text (as collected above, with at least
+// one non-zero mantissa digit) is below 2^-1022 in magnitude, decided
+// exactly from its digits.
+bool belowSmallestNormal(std::string_view text) {
+    const std::size_t exponentAt = std::min(text.find('e'), text.size());
+    std::string digits;        // significant digits, from the first non-zero one
+    long long beforePoint = 0; // mantissa digits before the point
+    long long leadingZeros = 0;
+    bool seenPoint = false;
+    for (std::size_t i = 0; i < exponentAt; ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            seenPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            beforePoint += seenPoint ? 0 : 1;
+            if (digits.empty() && c == '0') {
+                ++leadingZeros;
+            } else {
+                digits += c;
+            }
+        }
+    }
+    // The exponent, held within a bound far past any double's range so
+    // that thirty-digit exponents cannot overflow.
+    constexpr long long bound = 1'000'000'000'000LL;
+    long long exponent = 0;
+    bool negative = false;
+    for (std::size_t i = exponentAt + 1; i < text.size(); ++i) {
+        if (text[i] == '-') {
+            negative = true;
+        } else if (text[i] >= '0' && text[i] <= '9') {
+            exponent = std::min(bound, exponent * 10 + (text[i] - '0'));
+        }
+    }
+    const long long firstDigitAt =
+        beforePoint - leadingZeros - 1 + (negative ? -exponent : exponent);
+    if (firstDigitAt != smallestNormalExponent) {
+        return firstDigitAt < smallestNormalExponent;
+    }
+    const std::size_t length = std::max(digits.size(), smallestNormalDigits.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        const char ours = i < digits.size() ? digits[i] : '0';
+        const char limit = i < smallestNormalDigits.size() ? smallestNormalDigits[i] : '0';
+        if (ours != limit) {
+            return ours < limit;
+        }
+    }
+    return false;  // exactly 2^-1022
 }
 
 ScannedNumber convert(const NumberText& number) {
@@ -85,13 +145,14 @@ ScannedNumber convert(const NumberText& number) {
     if (std::isinf(value)) {
         return {std::copysign(std::numeric_limits<double>::max(), value), ScanFailure::tooLarge};
     }
-    // Rounded toward zero, a value lands below the smallest normal double
-    // exactly when the number itself lies below it; rounded to nearest, a
-    // number just below can come out as the smallest normal, and one far
-    // below comes out as 0 even though its digits are not all zeros.
+    // A number far below the smallest normal double converts to 0 although
+    // its digits are not all zeros; one just below it can round up to the
+    // smallest normal itself, so that case is decided from the digits.
     constexpr double smallestNormal = std::numeric_limits<double>::min();
-    if (number.nonZeroDigit && std::fabs(value) <= smallestNormal &&
-        std::fabs(convertTowardZero(number.text)) < smallestNormal) {
+    const double magnitude = std::fabs(value);
+    if (number.nonZeroDigit &&
+        (magnitude < smallestNormal ||
+         (magnitude == smallestNormal && belowSmallestNormal(number.text)))) {
         return {0.0, ScanFailure::tooSmall};
     }
     return {value, ScanFailure::none};

@@ -128,3 +128,56 @@ TEST(NumberScanner, ReadsSixNumbersFromOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The digits of 2^-1022 = 5^1022 * 10^-1022, worked out here by hand.
+std::string smallestNormalDigits() {
+    std::string digits = "1";  // least significant first
+    for (int n = 0; n < 1022; ++n) {
+        int carry = 0;
+        for (char& d : digits) {
+            const int v = (d - '0') * 5 + carry;
+            d = static_cast<char>('0' + v % 10);
+            carry = v / 10;
+        }
+        for (; carry > 0; carry /= 10) {
+            digits += static_cast<char>('0' + carry % 10);
+        }
+    }
+    return {digits.rbegin(), digits.rend()};
+}
+
+// At the smallest normal double, the answer comes from every digit: the
+// exact value is accepted, anything less fails, however it is written.
+TEST(NumberScanner, DecidesTheSmallestNormalExactly) {
+    const std::string exact = smallestNormalDigits();
+    ASSERT_EQ(exact.size(), 715U);
+    std::string less = exact;
+    less.back() = static_cast<char>(less.back() - 1);
+    const struct {
+        std::string text;
+        ScanFailure failure;
+    } rows[] = {
+        {exact.substr(0, 1) + "." + exact.substr(1) + "e-308", ScanFailure::none},
+        {"0." + exact + "e-307", ScanFailure::none},
+        {exact + "e-1022", ScanFailure::none},
+        {"0.000" + exact + "000e-304", ScanFailure::none},
+        {exact + "1e-1023", ScanFailure::none},  // above by a hair
+        {less + "e-1022", ScanFailure::tooSmall},
+        {"0." + less + "999999e-307", ScanFailure::tooSmall},
+        {exact.substr(0, 120) + "e-427", ScanFailure::tooSmall},  // cut short: below
+        {"-" + less + "e-1022", ScanFailure::tooSmall},
+    };
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        std::istringstream in(c.text);
+        const cramer::ScannedNumber number = cramer::scanNumber(in);
+        EXPECT_EQ(number.failure, c.failure);
+        if (c.failure == ScanFailure::none) {
+            EXPECT_EQ(std::fabs(number.value), std::numeric_limits<double>::min());
+        }
+    }
+}
+
+}  // namespace

@@ -5,18 +5,25 @@ files, with its exit status and standard error.
 Every run is in a new session with no controlling terminal, so the key wait
 returns at once and nothing here can block on a key.
 
-    report_test.py CRAMER            run the suite
+    report_test.py [EMULATOR] CRAMER            run the suite
     CRAMER_REGENERATE=1 report_test.py CRAMER   rewrite the golden files
+
+For a Windows cramer.exe (run under wine as EMULATOR), line ends are CR LF
+and NaN may be written without its sign: both are folded before comparing.
+Output is captured through files, since wine's helper processes can keep a
+pipe open after the program has ended.
 """
 import os
 import signal
 import subprocess
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
 GOLDEN = Path(__file__).resolve().parent / "golden"
-CRAMER = ""
+COMMAND = sys.argv[1:] if __name__ == "__main__" else []
+WINDOWS = bool(COMMAND) and COMMAND[-1].lower().endswith(".exe")
 
 NO_ROOT = "cramer: no unique solution: the determinant is 0\n"
 OUT_OF_RANGE = "cramer: the solution is out of the range of a double\n"
@@ -54,10 +61,29 @@ CASES = [
 ]
 
 
-def run(stdin_text, args=(), env=None, stdout=subprocess.PIPE):
-    return subprocess.run([CRAMER, *args], input=stdin_text.encode(), stdout=stdout,
-                          stderr=subprocess.PIPE, env=env, start_new_session=True,
-                          timeout=30, check=False)
+def fold(data):
+    """The bytes as compared: on Windows, LF line ends and unsigned NaN."""
+    if WINDOWS:
+        data = data.replace(b"\r\n", b"\n").replace(b"-nan", b"nan")
+    return data
+
+
+class Result:
+    def __init__(self, returncode, stdout, stderr):
+        self.returncode = returncode
+        self.stdout = stdout
+        self.stderr = stderr
+
+
+def run(stdin_text, args=(), env=None, stdout=None, preexec_fn=None):
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        proc = subprocess.run([*COMMAND, *args], input=stdin_text.encode(),
+                              stdout=out if stdout is None else stdout, stderr=err,
+                              env=env, start_new_session=True, timeout=60, check=False,
+                              preexec_fn=preexec_fn)
+        out.seek(0)
+        err.seek(0)
+        return Result(proc.returncode, fold(out.read()), fold(err.read()))
 
 
 class GoldenReport(unittest.TestCase):
@@ -69,13 +95,13 @@ class GoldenReport(unittest.TestCase):
                 path = GOLDEN / (golden + ".out")
                 if regenerate and golden == name:
                     path.write_bytes(result.stdout)
-                self.assertEqual(result.stdout, path.read_bytes())
+                self.assertEqual(result.stdout, fold(path.read_bytes()))
                 self.assertEqual(result.stdout.count(b"\n"), 65)
                 self.assertEqual(result.stderr.decode(), stderr)
                 self.assertEqual(result.returncode, status)
 
     def test_arguments_and_locale_change_nothing(self):
-        expected = (GOLDEN / "worked_example.out").read_bytes()
+        expected = fold((GOLDEN / "worked_example.out").read_bytes())
         env = dict(os.environ, LC_ALL="de_DE.UTF-8", LANG="fr_FR.UTF-8",
                    LC_NUMERIC="de_DE.UTF-8")
         for args, environment in [(("--help", "-x", "1"), None), ((), env)]:
@@ -94,16 +120,14 @@ class WriteErrors(unittest.TestCase):
         for name, opener, reason in cases:
             with self.subTest(name):
                 if opener is None:
-                    proc = subprocess.run(
-                        [CRAMER], input=b"1 1 1 1 -2 0\n", stderr=subprocess.PIPE,
-                        start_new_session=True, timeout=30, check=False,
-                        preexec_fn=lambda: os.close(1))
+                    proc = run("1 1 1 1 -2 0\n", preexec_fn=lambda: os.close(1))
                 else:
                     with opener() as out:
                         proc = run("1 1 1 1 -2 0\n", stdout=out)
                 self.assertEqual(proc.stderr.decode(), f"cramer: write error: {reason}\n")
                 self.assertEqual(proc.returncode, 1)
 
+    @unittest.skipIf(WINDOWS, "no SIGPIPE on Windows")
     def test_closed_pipe_ends_by_sigpipe(self):
         read_end, write_end = os.pipe()
         os.close(read_end)
@@ -115,5 +139,4 @@ class WriteErrors(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CRAMER = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -9,6 +9,14 @@
 
 namespace {
 
+// The platform's text for a NaN with its sign bit set: the Windows C
+// runtime leaves the sign out.
+#ifdef _WIN32
+constexpr const char* negativeNan = "nan";
+#else
+constexpr const char* negativeNan = "-nan";
+#endif
+
 std::string written(double value) {
     const StdoutCapture capture;
     cramer::writeNumber(value);
@@ -40,7 +48,7 @@ TEST(WriteNumber, DefaultNotationTable) {
         {inf, "inf"},
         {-inf, "-inf"},
         {std::nan(""), "nan"},
-        {-std::nan(""), "-nan"},
+        {-std::nan(""), negativeNan},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(written(c.value), c.text) << "value " << c.value;

@@ -1,0 +1,66 @@
+// The console key reader on Windows consoles: the console input device
+// "CONIN$" with its mode set to 0 for the length of one key press.
+#include "console/key_reader.hpp"
+
+#include <windows.h>
+
+#include "console/console_event_windows.hpp"
+
+namespace cramer {
+namespace {
+
+// Mode 0 for one scope: no line input, no echo, and Ctrl+C read as a key
+// instead of a signal (processed input off). The saved mode is put back
+// on every way out.
+class RawConsole {
+public:
+    RawConsole(HANDLE input, DWORD saved) : input_(input), saved_(saved) {
+        active_ = SetConsoleMode(input_, 0) != 0;
+    }
+    RawConsole(const RawConsole&) = delete;
+    RawConsole& operator=(const RawConsole&) = delete;
+    ~RawConsole() { (void)SetConsoleMode(input_, saved_); }
+
+    [[nodiscard]] bool active() const { return active_; }
+
+private:
+    HANDLE input_;
+    DWORD saved_;
+    bool active_ = false;
+};
+
+std::optional<KeyPress> readKeyEvent(HANDLE input) {
+    for (;;) {
+        INPUT_RECORD event{};
+        DWORD count = 0;
+        if (ReadConsoleInputA(input, &event, 1, &count) == 0 || count != 1) {
+            return std::nullopt;
+        }
+        if (const std::optional<KeyPress> key = keyFromEvent(event)) {
+            return key;
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<KeyPress> ConsoleKeyReader::readKey() {
+    HANDLE input = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                               nullptr);
+    if (input == INVALID_HANDLE_VALUE) {
+        return std::nullopt;  // no console: nothing to wait on
+    }
+    std::optional<KeyPress> key;
+    DWORD saved = 0;
+    if (GetConsoleMode(input, &saved) != 0) {
+        const RawConsole raw(input, saved);
+        if (raw.active()) {
+            key = readKeyEvent(input);
+        }
+    }
+    (void)CloseHandle(input);
+    return key;
+}
+
+}  // namespace cramer

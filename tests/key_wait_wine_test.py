@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""The key wait of cramer.exe under wine, in a real pseudo-terminal.
+
+    key_wait_wine_test.py WINE CRAMER.EXE
+
+Wine turns the terminal's keys into console key events only while standard
+input is that terminal, so the six values are typed too; it draws the
+console on the terminal with cursor movements, so the screen is matched
+without control sequences and spaces.
+"""
+import sys
+import time
+import unittest
+
+from pty_terminal import Terminal
+
+COMMAND = sys.argv[1:]
+
+KEYS = [
+    ("letter", b"q"),
+    ("Up arrow", b"\x1b[A"),
+    ("Ctrl+C", b"\x03"),
+]
+
+
+class KeyWaitUnderWine(unittest.TestCase):
+    def test_one_key_ends_the_wait(self):
+        for name, key in KEYS:
+            with self.subTest(name), Terminal() as terminal:
+                terminal.start(COMMAND, stdin=None, stdout=None)
+                terminal.wait_for(lambda: "EnterTheValueForA;=" in terminal.screen_text(),
+                                  "the first prompt")
+                # Wine's console takes the terminal's keys a moment after it
+                # has drawn the prompt; typed sooner, they can be lost.
+                time.sleep(1.0)
+                terminal.type(b"1 1 1 1 -2 0\r")
+                terminal.wait_for(lambda: "PressAnyKeyToContinue" in terminal.screen_text(),
+                                  "the closing lines")
+                screen = terminal.screen_text()
+                self.assertIn("TheValueOfX==>0.666667", screen)
+                # The mode is set right after the closing lines; give it a
+                # moment, then the program must still be waiting.
+                time.sleep(1.0)
+                terminal.pump()
+                self.assertIsNone(terminal.process.poll(), "ended without a key")
+                terminal.type(key)
+                self.assertEqual(terminal.finish(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

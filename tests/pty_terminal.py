@@ -1,0 +1,136 @@
+"""A pseudo-terminal that becomes the controlling terminal of a program
+under test, for the key-wait tests."""
+import fcntl
+import os
+import re
+import select
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+from pathlib import Path
+
+DEADLINE = 20.0  # seconds; only a guard against a hang, never a measurement
+
+# Runs in the child: a new session whose controlling terminal is the
+# pseudo-terminal, no core files, then cramer itself under the same pid.
+BECOME_SESSION = r"""
+import fcntl, os, resource, sys, termios
+os.setsid()
+fd = os.open(sys.argv[1], os.O_RDWR | os.O_NOCTTY)
+fcntl.ioctl(fd, termios.TIOCSCTTY, 0)
+os.close(fd)
+resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+os.execvp(sys.argv[2], sys.argv[2:])
+"""
+
+# CSI sequences, OSC strings (ended by BEL or ESC backslash), and two-byte escapes.
+CONTROL_SEQUENCE = re.compile(rb"\x1b\[[0-?]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(?:\x07|\x1b\\)|\x1b.")
+
+class Terminal:
+    """A pseudo-terminal: the test holds the master side and the slave."""
+
+    def __init__(self):
+        self.master, self.slave = os.openpty()
+        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 80, 0, 0))
+        os.set_blocking(self.master, False)
+        self.shown = bytearray()  # everything the terminal was sent
+        self.files = tempfile.TemporaryDirectory()
+        self.process = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        os.close(self.master)
+        os.close(self.slave)
+        self.files.cleanup()
+
+    def file(self, name, content=b""):
+        path = Path(self.files.name) / name
+        path.write_bytes(content)
+        return path
+
+    def start(self, command, stdin, stdout):
+        """stdin and stdout: bytes for a file, or None for the terminal."""
+        tty = os.ttyname(self.slave)
+        opened = []
+        def stream(value, name, mode):
+            if value is None:
+                return self.slave
+            handle = open(self.file(name, value), mode)
+            opened.append(handle)
+            return handle
+        try:
+            self.process = subprocess.Popen(
+                [sys.executable, "-c", BECOME_SESSION, tty, *command],
+                stdin=stream(stdin, "stdin", "rb"), stdout=stream(stdout, "stdout", "wb"),
+                stderr=stream(b"", "stderr", "wb"))
+        finally:
+            for handle in opened:
+                handle.close()
+        return self.process
+
+    def output(self, name):
+        return (Path(self.files.name) / name).read_bytes()
+
+    def pump(self):
+        while select.select([self.master], [], [], 0)[0]:
+            try:
+                chunk = os.read(self.master, 4096)
+            except OSError:
+                return
+            if not chunk:
+                return
+            self.shown += chunk
+
+    def wait_for(self, condition, what):
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            self.pump()
+            if condition():
+                return
+            if self.process.poll() is not None:
+                raise AssertionError(f"cramer ended ({self.process.returncode}) before {what}")
+            time.sleep(0.01)
+        raise AssertionError(f"timed out waiting for {what}")
+
+    def wait_until_raw(self):
+        self.wait_for(lambda: not self.settings()[3] & termios.ICANON, "the key wait")
+
+    def finish(self):
+        end = time.monotonic() + DEADLINE
+        while self.process.poll() is None and time.monotonic() < end:
+            self.pump()
+            time.sleep(0.01)
+        return self.process.wait(timeout=1)
+
+    def type(self, data):
+        os.write(self.master, data)
+
+    def settings(self):
+        return termios.tcgetattr(self.slave)
+
+    def unread(self):
+        """Bytes typed but not read by anyone: what a shell would get next."""
+        saved = self.settings()
+        raw = list(saved)
+        raw[3] &= ~termios.ICANON  # count a partial line too
+        termios.tcsetattr(self.slave, termios.TCSANOW, raw)
+        # The line discipline takes input over asynchronously: give it a
+        # moment to show anything that is there.
+        select.select([self.slave], [], [], 0.3)
+        count = struct.unpack("i", fcntl.ioctl(self.slave, termios.FIONREAD, b"\0" * 4))[0]
+        termios.tcsetattr(self.slave, termios.TCSANOW, saved)
+        return count
+
+    def screen_text(self):
+        """What the terminal was sent, without control sequences, spaces or
+        line ends: how a screen drawn with cursor movements is matched."""
+        text = CONTROL_SEQUENCE.sub(b"", bytes(self.shown))
+        return re.sub(rb"[\s\x00-\x1f]", b"", text).decode("utf-8", "replace")
