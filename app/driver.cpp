@@ -5,6 +5,7 @@
 #include "app/outcome.hpp"
 #include "console/fd_output_buffer.hpp"
 #include "console/key_reader.hpp"
+#include "input/block_input_buffer.hpp"
 #include "input/read_equation_pair.hpp"
 #include "solver/cramer.hpp"
 #include "solver/report.hpp"
@@ -14,24 +15,31 @@
 namespace cramer {
 namespace {
 
-// Standard output through a buffer that notices a failed write, for the
-// length of one run.
-class ReportOutput {
+// For the length of one run: standard input read in blocks, and standard
+// output through a buffer that notices a failed write. std::cin stays tied
+// to std::cout, so each read flushes the prompt first.
+class StandardStreams {
 public:
-    ReportOutput() : previous_(std::cout.rdbuf(&buffer_)) {}
-    ReportOutput(const ReportOutput&) = delete;
-    ReportOutput& operator=(const ReportOutput&) = delete;
-    ~ReportOutput() { std::cout.rdbuf(previous_); }
+    StandardStreams()
+        : previousInput_(std::cin.rdbuf(&input_)), previousOutput_(std::cout.rdbuf(&output_)) {}
+    StandardStreams(const StandardStreams&) = delete;
+    StandardStreams& operator=(const StandardStreams&) = delete;
+    ~StandardStreams() {
+        std::cout.rdbuf(previousOutput_);
+        std::cin.rdbuf(previousInput_);
+    }
 
     // Flushes what is left; the errno of the first failed write, or 0.
-    int finish() {
+    int finishOutput() {
         std::cout.flush();
-        return buffer_.error();
+        return output_.error();
     }
 
 private:
-    FdOutputBuffer buffer_{STDOUT_FILENO};
-    std::streambuf* previous_;
+    FdInputBuffer input_{STDIN_FILENO};
+    FdOutputBuffer output_{STDOUT_FILENO};
+    std::streambuf* previousInput_;
+    std::streambuf* previousOutput_;
 };
 
 }  // namespace
@@ -57,14 +65,14 @@ void waitForKey() {
 }
 
 int runProgram() {
-    ReportOutput output;
+    StandardStreams streams;
     printBanner();
     const EquationInput input = readEquationPair();
     const CramerSolution solution = solveByCramer(input.pair);
     printWorkedSolution(input.pair, solution);
     printSubstitutionCheck(input.pair, solution);
     printClosing();
-    const int status = reportOutcome(std::cerr, input, solution, output.finish());
+    const int status = reportOutcome(std::cerr, input, solution, streams.finishOutput());
     waitForKey();
     return status;
 }

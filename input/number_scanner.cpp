@@ -1,7 +1,12 @@
 #include "input/number_scanner.hpp"
 
+#include "input/block_input_buffer.hpp"
+
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <istream>
 #include <limits>
@@ -13,59 +18,18 @@ namespace {
 
 using Traits = std::istream::traits_type;
 
-// The characters of one number as the extraction collects them: a sign,
-// digits with at most one point, and an exponent with its own sign.
-struct NumberText {
-    std::string text;
-    bool nonZeroDigit = false;  // some mantissa digit is 1 to 9
-    bool reachedEnd = false;
-};
+// Significant digits kept: enough to round any decimal number correctly to
+// a double (a point halfway between two doubles has at most 767
+// significant digits) and to compare it exactly with 2^-1022 (715 digits).
+// Of the digits after these, only whether one is non-zero matters.
+constexpr std::size_t keptDigits = 800;
 
-NumberText collect(std::streambuf& input) {
-    NumberText number;
-    Traits::int_type c = input.sgetc();
-    const auto is = [&c](char expected) { return Traits::eq_int_type(c, Traits::to_int_type(expected)); };
-    const auto advance = [&] { c = input.snextc(); };
+// Exponents and digit counts are held within this bound, far past any
+// double's range, so that no input can overflow them.
+constexpr long long bound = 1'000'000'000'000'000LL;
 
-    if (is('+') || is('-')) {
-        number.text += Traits::to_char_type(c);
-        advance();
-    }
-    // Leading zeros count as one.
-    bool foundMantissa = false;
-    while (is('0')) {
-        if (!foundMantissa) {
-            number.text += '0';
-            foundMantissa = true;
-        }
-        advance();
-    }
-    bool foundPoint = false;
-    bool foundExponent = false;
-    while (!Traits::eq_int_type(c, Traits::eof())) {
-        const char ch = Traits::to_char_type(c);
-        if (ch >= '0' && ch <= '9') {
-            number.text += ch;
-            foundMantissa = true;
-            number.nonZeroDigit = number.nonZeroDigit || (ch != '0' && !foundExponent);
-        } else if (ch == '.' && !foundPoint && !foundExponent) {
-            number.text += '.';
-            foundPoint = true;
-        } else if ((ch == 'e' || ch == 'E') && !foundExponent && foundMantissa) {
-            number.text += 'e';
-            foundExponent = true;
-            advance();
-            if (!is('+') && !is('-')) {
-                continue;  // look at this character again, as a digit or the end
-            }
-            number.text += Traits::to_char_type(c);
-        } else {
-            break;
-        }
-        advance();
-    }
-    number.reachedEnd = Traits::eq_int_type(c, Traits::eof());
-    return number;
+long long saturatingAdd(long long a, long long b) {
+    return std::clamp(a + b, -bound, bound);  // |a|, |b| <= bound: no overflow
 }
 
 // The smallest normal double, 2^-1022, is 5^1022 * 10^-1022: these are the
@@ -85,77 +49,269 @@ constexpr std::string_view smallestNormalDigits =
     "96728515625";
 constexpr long long smallestNormalExponent = -308;
 
-// Whether the number written in the text (as collected above, with at least
-// one non-zero mantissa digit) is below 2^-1022 in magnitude, decided
-// exactly from its digits.
-bool belowSmallestNormal(std::string_view text) {
-    const std::size_t exponentAt = std::min(text.find('e'), text.size());
-    std::string digits;        // significant digits, from the first non-zero one
-    long long beforePoint = 0; // mantissa digits before the point
-    long long leadingZeros = 0;
-    bool seenPoint = false;
-    for (std::size_t i = 0; i < exponentAt; ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            seenPoint = true;
-        } else if (c >= '0' && c <= '9') {
-            beforePoint += seenPoint ? 0 : 1;
-            if (digits.empty() && c == '0') {
-                ++leadingZeros;
-            } else {
-                digits += c;
-            }
+// A number as the standard extraction of a double takes it in (a sign,
+// digits with at most one point, an exponent with its own sign), held in
+// bounded space: value = 0.digits * 10^(pointPosition + exponent).
+class NumberAccumulator {
+public:
+    void sign(char c) { negative_ = c == '-'; }
+
+    // Called once a character of the mantissa: it must stay cheap.
+    void mantissaDigit(char c, bool afterPoint) {
+        mantissa_ = true;
+        if (digitCount_ == 0 && c == '0') {  // a leading zero
+            leadingFractionZeros_ += afterPoint ? 1U : 0U;
+            return;
+        }
+        integerDigits_ += afterPoint ? 0U : 1U;
+        if (digitCount_ < digits_.size()) {
+            digits_[digitCount_++] = c;
+        } else {
+            sticky_ = sticky_ || c != '0';
         }
     }
-    // The exponent, held within a bound far past any double's range so
-    // that thirty-digit exponents cannot overflow.
-    constexpr long long bound = 1'000'000'000'000LL;
-    long long exponent = 0;
-    bool negative = false;
-    for (std::size_t i = exponentAt + 1; i < text.size(); ++i) {
-        if (text[i] == '-') {
-            negative = true;
-        } else if (text[i] >= '0' && text[i] <= '9') {
-            exponent = std::min(bound, exponent * 10 + (text[i] - '0'));
+
+    // Every kept digit is there: the next digits only count, and mark the
+    // number as having more than its kept digits if one is non-zero.
+    [[nodiscard]] bool full() const { return digitCount_ == digits_.size(); }
+
+    void moreDigits(std::uint64_t count, bool nonZero, bool afterPoint) {
+        if (!afterPoint) {
+            integerDigits_ += std::min(count, UINT64_MAX - integerDigits_);
         }
+        sticky_ = sticky_ || nonZero;
     }
-    const long long firstDigitAt =
-        beforePoint - leadingZeros - 1 + (negative ? -exponent : exponent);
-    if (firstDigitAt != smallestNormalExponent) {
-        return firstDigitAt < smallestNormalExponent;
+
+    void exponentSign(char c) { exponentNegative_ = c == '-'; }
+
+    void exponentDigit(char c) {
+        exponentDigits_ = true;
+        exponent_ = std::min(bound, exponent_ * 10 + (c - '0'));
     }
-    const std::size_t length = std::max(digits.size(), smallestNormalDigits.size());
+
+    void exponentMarker() { exponentMarker_ = true; }
+    [[nodiscard]] bool hasMantissa() const { return mantissa_; }
+
+    [[nodiscard]] ScannedNumber convert() const;
+
+private:
+    [[nodiscard]] std::string_view digits() const { return {digits_.data(), digitCount_}; }
+    // The power of ten that the first significant digit stands at. The
+    // digit counters, one increment a character, cannot wrap in practice
+    // (2^64 characters); they are bounded here before any arithmetic.
+    [[nodiscard]] long long firstDigitExponent() const {
+        const auto count = [](std::uint64_t n) {
+            return static_cast<long long>(std::min<std::uint64_t>(n, bound));
+        };
+        const long long pointPosition = count(integerDigits_) - count(leadingFractionZeros_);
+        return saturatingAdd(saturatingAdd(pointPosition, exponentNegative_ ? -exponent_ : exponent_),
+                             -1);
+    }
+    [[nodiscard]] bool belowSmallestNormal() const;
+    [[nodiscard]] double toDouble() const;
+
+    bool negative_ = false;
+    bool mantissa_ = false;  // some mantissa digit, a leading zero included
+    std::array<char, keptDigits> digits_{};  // from the first non-zero digit
+    std::size_t digitCount_ = 0;
+    bool sticky_ = false;                    // a non-zero digit after those
+    std::uint64_t integerDigits_ = 0;        // significant digits before the point
+    std::uint64_t leadingFractionZeros_ = 0; // zeros after the point before the first significant digit
+    bool exponentMarker_ = false;
+    bool exponentDigits_ = false;
+    bool exponentNegative_ = false;
+    long long exponent_ = 0;
+};
+
+bool NumberAccumulator::belowSmallestNormal() const {
+    const long long at = firstDigitExponent();
+    if (at != smallestNormalExponent) {
+        return at < smallestNormalExponent;
+    }
+    const std::string_view ours = digits();
+    const std::size_t length = std::max(ours.size(), smallestNormalDigits.size());
     for (std::size_t i = 0; i < length; ++i) {
-        const char ours = i < digits.size() ? digits[i] : '0';
+        const char digit = i < ours.size() ? ours[i] : '0';
         const char limit = i < smallestNormalDigits.size() ? smallestNormalDigits[i] : '0';
-        if (ours != limit) {
-            return ours < limit;
+        if (digit != limit) {
+            return digit < limit;
         }
     }
-    return false;  // exactly 2^-1022
+    return false;  // equal as far as both go; a sticky digit only adds
 }
 
-ScannedNumber convert(const NumberText& number) {
-    const char* const begin = number.text.c_str();
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    if (end == begin || *end != '\0') {
-        return {0.0, ScanFailure::notANumber};
+// The kept digits, with a 1 after them for the sticky ones, converted with
+// the C library's correctly rounded strtod.
+double NumberAccumulator::toDouble() const {
+    std::string text;
+    text.reserve(keptDigits + 32);
+    text += negative_ ? "-0." : "0.";
+    text += digits();
+    if (sticky_) {
+        text += '1';
     }
+    text += 'e';
+    std::array<char, 24> exponent{};
+    const auto written = std::to_chars(exponent.data(), exponent.data() + exponent.size(),
+                                       saturatingAdd(firstDigitExponent(), 1));
+    text.append(exponent.data(), written.ptr);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+ScannedNumber NumberAccumulator::convert() const {
+    if (!mantissa_ || (exponentMarker_ && !exponentDigits_)) {
+        return {0.0, ScanFailure::notANumber};  // "", "-", ".", "1e", "1e+" and the like
+    }
+    if (digitCount_ == 0) {
+        return {negative_ ? -0.0 : 0.0, ScanFailure::none};
+    }
+    const double value = toDouble();
     if (std::isinf(value)) {
         return {std::copysign(std::numeric_limits<double>::max(), value), ScanFailure::tooLarge};
     }
-    // A number far below the smallest normal double converts to 0 although
-    // its digits are not all zeros; one just below it can round up to the
-    // smallest normal itself, so that case is decided from the digits.
+    // A number far below the smallest normal double converts to 0 or a
+    // subnormal; one just below it can round up to the smallest normal
+    // itself, so that case is decided from the digits.
     constexpr double smallestNormal = std::numeric_limits<double>::min();
     const double magnitude = std::fabs(value);
-    if (number.nonZeroDigit &&
-        (magnitude < smallestNormal ||
-         (magnitude == smallestNormal && belowSmallestNormal(number.text)))) {
+    if (magnitude < smallestNormal || (magnitude == smallestNormal && belowSmallestNormal())) {
         return {0.0, ScanFailure::tooSmall};
     }
     return {value, ScanFailure::none};
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A stretch of digits passed over in one go.
+struct DigitRun {
+    std::uint64_t count = 0;
+    bool nonZero = false;
+};
+
+// Characters one at a time from any stream buffer.
+class StreamSource {
+public:
+    explicit StreamSource(std::streambuf& input) : input_(input), c_(input.sgetc()) {}
+    [[nodiscard]] bool atEnd() const { return Traits::eq_int_type(c_, Traits::eof()); }
+    [[nodiscard]] char current() const { return Traits::to_char_type(c_); }
+    void advance() { c_ = input_.snextc(); }
+    void finish() {}
+
+    DigitRun skipDigits() {
+        DigitRun run;
+        for (; !atEnd() && isDigit(current()); advance()) {
+            ++run.count;
+            run.nonZero = run.nonZero || current() != '0';
+        }
+        return run;
+    }
+
+private:
+    std::streambuf& input_;
+    Traits::int_type c_;
+};
+
+// Characters looked at in place in a block buffer's window, so a long
+// number costs a few instructions a character.
+class BlockSource {
+public:
+    explicit BlockSource(BlockInputBuffer& input) : input_(input) { load(); }
+    [[nodiscard]] bool atEnd() const { return next_ == end_; }
+    [[nodiscard]] char current() const { return *next_; }
+    void advance() {
+        if (++next_ == end_) {
+            finish();
+            load();
+        }
+    }
+    // Takes what was looked at off the input.
+    void finish() {
+        input_.take(static_cast<std::size_t>(next_ - start_));
+        start_ = next_;
+    }
+
+    DigitRun skipDigits() {
+        DigitRun run;
+        while (!atEnd()) {
+            const char* p = next_;
+            const char* const end = end_;
+            unsigned nonZero = 0;
+            for (; p != end && isDigit(*p); ++p) {
+                nonZero |= static_cast<unsigned>(*p - '0');
+            }
+            run.count += static_cast<std::uint64_t>(p - next_);
+            run.nonZero = run.nonZero || nonZero != 0;
+            next_ = p;
+            if (p != end) {
+                break;
+            }
+            finish();
+            load();
+        }
+        return run;
+    }
+
+private:
+    void load() {
+        const std::string_view window = input_.window();
+        start_ = next_ = window.data();
+        end_ = window.data() + window.size();
+    }
+
+    BlockInputBuffer& input_;
+    const char* start_ = nullptr;
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
+};
+
+// Takes the characters of one number off the input, as the standard
+// extraction does, and leaves the first one that cannot continue it.
+template <typename Source>
+ScannedNumber scan(Source& input, bool& reachedEnd) {
+    NumberAccumulator number;
+    const auto is = [&input](char expected) { return !input.atEnd() && input.current() == expected; };
+
+    if (is('+') || is('-')) {
+        number.sign(input.current());
+        input.advance();
+    }
+    while (is('0')) {  // leading zeros, as the standard extraction takes them first
+        number.mantissaDigit('0', false);
+        input.advance();
+    }
+    bool foundPoint = false;
+    bool foundExponent = false;
+    while (!input.atEnd()) {
+        const char ch = input.current();
+        if (isDigit(ch) && !foundExponent && number.full()) {
+            const DigitRun run = input.skipDigits();
+            number.moreDigits(run.count, run.nonZero, foundPoint);
+            continue;
+        }
+        if (isDigit(ch)) {
+            if (foundExponent) {
+                number.exponentDigit(ch);
+            } else {
+                number.mantissaDigit(ch, foundPoint);
+            }
+        } else if (ch == '.' && !foundPoint && !foundExponent) {
+            foundPoint = true;
+        } else if ((ch == 'e' || ch == 'E') && !foundExponent && number.hasMantissa()) {
+            foundExponent = true;
+            number.exponentMarker();
+            input.advance();
+            if (!is('+') && !is('-')) {
+                continue;  // look at this character again, as a digit or the end
+            }
+            number.exponentSign(input.current());
+        } else {
+            break;
+        }
+        input.advance();
+    }
+    reachedEnd = input.atEnd();
+    input.finish();
+    return number.convert();
 }
 
 }  // namespace
@@ -166,13 +322,20 @@ ScannedNumber scanNumber(std::istream& in) {
     if (!ready) {
         return {0.0, ScanFailure::noInput};
     }
-    const NumberText number = collect(*in.rdbuf());
-    const ScannedNumber result = convert(number);
+    bool reachedEnd = false;
+    ScannedNumber result;
+    if (auto* const block = dynamic_cast<BlockInputBuffer*>(in.rdbuf())) {
+        BlockSource source(*block);
+        result = scan(source, reachedEnd);
+    } else {
+        StreamSource source(*in.rdbuf());
+        result = scan(source, reachedEnd);
+    }
     std::ios_base::iostate state = std::ios_base::goodbit;
     if (result.failure != ScanFailure::none) {
         state |= std::ios_base::failbit;
     }
-    if (number.reachedEnd) {
+    if (reachedEnd) {
         state |= std::ios_base::eofbit;
     }
     in.setstate(state);

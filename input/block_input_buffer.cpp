@@ -1,0 +1,41 @@
+#include "input/block_input_buffer.hpp"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace cramer {
+
+BlockInputBuffer::BlockInputBuffer() { setg(buffer_.data(), buffer_.data(), buffer_.data()); }
+
+BlockInputBuffer::int_type BlockInputBuffer::underflow() {
+    if (gptr() == egptr()) {
+        const std::size_t count = fill(buffer_.data(), buffer_.size());
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+    }
+    return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
+}
+
+std::string_view BlockInputBuffer::window() {
+    (void)underflow();
+    return {gptr(), static_cast<std::size_t>(egptr() - gptr())};
+}
+
+void BlockInputBuffer::take(std::size_t count) {
+    gbump(static_cast<int>(count));  // at most one block: fits an int
+}
+
+std::size_t FdInputBuffer::fill(char* data, std::size_t capacity) {
+    for (;;) {
+        // A block is 64 KiB: fits the count of every platform's read.
+        const auto count = ::read(fd_, data, static_cast<unsigned>(capacity));
+        if (count >= 0) {
+            return static_cast<std::size_t>(count);
+        }
+        if (errno != EINTR) {
+            return 0;  // a failed read ends the input
+        }
+    }
+}
+
+}  // namespace cramer

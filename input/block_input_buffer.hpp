@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <streambuf>
+#include <string_view>
+
+namespace cramer {
+
+// A stream buffer filled a block at a time, whose characters a scanner can
+// look at in place instead of with one call a character.
+class BlockInputBuffer : public std::streambuf {
+public:
+    BlockInputBuffer();
+
+    // The characters read but not yet taken; empty only at the end of the
+    // input (it reads the next block when none are left).
+    std::string_view window();
+
+    // Takes the first count characters of the window.
+    void take(std::size_t count);
+
+protected:
+    // Puts up to capacity more characters at data; 0 at the end of the input.
+    virtual std::size_t fill(char* data, std::size_t capacity) = 0;
+
+    int_type underflow() override;
+
+private:
+    std::array<char, 65536> buffer_{};
+};
+
+// Reads a file descriptor (standard input) block by block.
+class FdInputBuffer : public BlockInputBuffer {
+public:
+    explicit FdInputBuffer(int fd) : fd_(fd) {}
+
+protected:
+    std::size_t fill(char* data, std::size_t capacity) override;
+
+private:
+    int fd_;
+};
+
+}  // namespace cramer
