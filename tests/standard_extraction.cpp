@@ -1,0 +1,107 @@
+#include "standard_extraction.hpp"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <limits>
+#include <sstream>
+
+#include "string_block_buffer.hpp"
+
+namespace {
+
+std::string rest(std::istream& in) {
+    in.clear();
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+double towardZero(const std::string& text) {
+    const int mode = std::fegetround();
+    (void)std::fesetround(FE_TOWARDZERO);
+    const double value = std::strtod(text.c_str(), nullptr);
+    (void)std::fesetround(mode);
+    return value;
+}
+
+bool hasNonZeroMantissaDigit(const std::string& text) {
+    for (const char c : text) {
+        if (c == 'e' || c == 'E') {
+            break;
+        }
+        if (c >= '1' && c <= '9') {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool strtodHonoursRounding() {
+    return towardZero("0.1") != std::strtod("0.1", nullptr);
+}
+
+Extraction standardExtraction(const std::string& text) {
+    std::istringstream in(text);
+    in >> std::ws;
+    const bool nothing = in.eof();
+    const std::streamoff start = in.tellg();
+    double value = 0.0;
+    in >> value;
+    Extraction e;
+    e.failed = in.fail();
+    e.atEnd = in.eof();
+    e.unread = rest(in);
+    const std::string taken =
+        nothing ? "" : text.substr(static_cast<std::size_t>(start),
+                                   text.size() - static_cast<std::size_t>(start) - e.unread.size());
+    e.number.value = value;
+    if (nothing) {
+        e.number.failure = cramer::ScanFailure::noInput;
+    } else if (e.failed) {
+        e.number.failure = std::fabs(value) == std::numeric_limits<double>::max()
+                               ? cramer::ScanFailure::tooLarge
+                               : cramer::ScanFailure::notANumber;
+    } else if (hasNonZeroMantissaDigit(taken) &&
+               std::fabs(towardZero(taken)) < std::numeric_limits<double>::min()) {
+        e.number = {0.0, cramer::ScanFailure::tooSmall};
+        e.failed = true;
+    }
+    return e;
+}
+
+Extraction scannerExtraction(const std::string& text, std::size_t blockSize) {
+    StringBlockBuffer blocks(text, blockSize);
+    std::istringstream plain(text);
+    std::istream viaBlocks(&blocks);
+    std::istream& in = blockSize == 0 ? static_cast<std::istream&>(plain) : viaBlocks;
+    Extraction e;
+    e.number = cramer::scanNumber(in);
+    e.failed = in.fail();
+    e.atEnd = in.eof();
+    e.unread = rest(in);
+    return e;
+}
+
+std::string difference(const Extraction& expected, const Extraction& actual) {
+    std::ostringstream why;
+    why.precision(17);
+    const double a = expected.number.value;
+    const double b = actual.number.value;
+    if (!(a == b && std::signbit(a) == std::signbit(b))) {
+        why << "value " << b << " instead of " << a << "; ";
+    }
+    if (expected.number.failure != actual.number.failure) {
+        why << "failure " << static_cast<int>(actual.number.failure) << " instead of "
+            << static_cast<int>(expected.number.failure) << "; ";
+    }
+    if (expected.failed != actual.failed || expected.atEnd != actual.atEnd) {
+        why << "stream state differs; ";
+    }
+    if (expected.unread != actual.unread) {
+        why << "left " << actual.unread.size() << " characters instead of "
+            << expected.unread.size() << "; ";
+    }
+    return why.str();
+}
