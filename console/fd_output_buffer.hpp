@@ -26,7 +26,7 @@ private:
 
     int fd_;
     int error_ = 0;
-    std::array<char, 4096> buffer_{};
+    std::array<char, 4096> buffer_;  // written before it is sent
 };
 
 }  // namespace cramer

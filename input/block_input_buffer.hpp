@@ -27,7 +27,7 @@ protected:
     int_type underflow() override;
 
 private:
-    std::array<char, 65536> buffer_{};
+    std::array<char, 65536> buffer_;  // filled before it is read: no need to clear it
 };
 
 // Reads a file descriptor (standard input) block by block.

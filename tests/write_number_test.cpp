@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <sstream>
 #include <string>
 
 #include "console/write_number.hpp"
 #include "stdout_capture.hpp"
 
 namespace {
-
-// The platform's text for a NaN with its sign bit set: the Windows C
-// runtime leaves the sign out.
-#ifdef _WIN32
-constexpr const char* negativeNan = "nan";
-#else
-constexpr const char* negativeNan = "-nan";
-#endif
 
 std::string written(double value) {
     const StdoutCapture capture;
@@ -48,10 +44,31 @@ TEST(WriteNumber, DefaultNotationTable) {
         {inf, "inf"},
         {-inf, "-inf"},
         {std::nan(""), "nan"},
-        {-std::nan(""), negativeNan},
+        {-std::nan(""), "-nan"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(written(c.value), c.text) << "value " << c.value;
+    }
+}
+
+// Every finite and infinite double is written exactly as the stream's
+// default notation writes it (operator<< on a default-formatted stream).
+TEST(WriteNumber, AgreesWithTheStreamsDefaultNotation) {
+    std::mt19937_64 random(8);
+    for (int i = 0; i < 200000; ++i) {
+        std::uint64_t bits = random();
+        if (i % 4 == 0) {  // also short decimal values, where rounding ties live
+            const double v = static_cast<double>(random() % 20000000) / 1e3;
+            std::memcpy(&bits, &v, sizeof bits);
+        }
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isnan(value)) {
+            continue;  // the table above covers NaN
+        }
+        std::ostringstream stream;
+        stream << value;
+        ASSERT_EQ(written(value), stream.str()) << "bits " << bits;
     }
 }
 
