@@ -8,8 +8,8 @@ returns at once and nothing here can block on a key.
     report_test.py [EMULATOR] CRAMER            run the suite
     CRAMER_REGENERATE=1 report_test.py CRAMER   rewrite the golden files
 
-For a Windows cramer.exe (run under wine as EMULATOR), line ends are CR LF
-and NaN may be written without its sign: both are folded before comparing.
+For a Windows cramer.exe (run under wine as EMULATOR), line ends are CR LF:
+they are folded before comparing.
 Output is captured through files, since wine's helper processes can keep a
 pipe open after the program has ended.
 """
@@ -62,9 +62,9 @@ CASES = [
 
 
 def fold(data):
-    """The bytes as compared: on Windows, LF line ends and unsigned NaN."""
+    """The bytes as compared: on Windows, LF line ends."""
     if WINDOWS:
-        data = data.replace(b"\r\n", b"\n").replace(b"-nan", b"nan")
+        data = data.replace(b"\r\n", b"\n")
     return data
 
 

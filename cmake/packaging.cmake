@@ -1,0 +1,38 @@
+# The manual page and the Debian package (CPack's DEB generator).
+
+find_program(GZIP gzip REQUIRED)
+set(man_page ${CMAKE_CURRENT_BINARY_DIR}/cramer.1.gz)
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+# -n: no name or time stamp inside, so the same sources give the same bytes.
+add_custom_command(OUTPUT ${man_page}
+                   COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/doc/cramer.1 > ${man_page}
+                   DEPENDS doc/cramer.1 VERBATIM)
+add_custom_command(OUTPUT ${changelog}
+                   COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/doc/changelog > ${changelog}
+                   DEPENDS doc/changelog VERBATIM)
+add_custom_target(cramer_docs ALL DEPENDS ${man_page} ${changelog})
+
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES doc/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CRAMER_MAINTAINER "The cramer developers <maintainers@users.noreply.c-seed-3884de61.example>"
+    CACHE STRING "The Debian package's maintainer")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME cramer)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve two linear equations in two unknowns by Cramer's rule")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "cramer asks for the six coefficients of A*x + K*y = Y1 and B*x + Q*y = Y2,\n\
+solves the pair by Cramer's rule in double precision and writes the whole\n\
+working as a fixed 65-line report: the equations, the determinant, the\n\
+working for x and y, the result, and a check that substitutes the result\n\
+back. Then it waits for one key press on the terminal.")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CRAMER_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+include(CPack)
