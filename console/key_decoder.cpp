@@ -15,19 +15,11 @@ unsigned char byteAt(std::string_view bytes, std::size_t index) {
 KeyDecoding incomplete() { return KeyDecoding{}; }
 
 KeyDecoding character(std::size_t length, char32_t value) {
-    KeyDecoding result;
-    result.complete = true;
-    result.length = length;
-    result.key.character = value;
-    return result;
+    return {true, length, KeyPress{value}};
 }
 
 KeyDecoding special(std::size_t length, SpecialKey key) {
-    KeyDecoding result;
-    result.complete = true;
-    result.length = length;
-    result.key.special = key;
-    return result;
+    return {true, length, KeyPress{0, key}};
 }
 
 // The key named by "ESC [ n ~".
