@@ -20,8 +20,6 @@ struct KeyPress {
     SpecialKey special = SpecialKey::none;
     bool alt = false;  // the key came behind Esc, as terminals send Alt+key
     unsigned code = 0;  // the platform's own code for a special key, where it has one
-
-    [[nodiscard]] bool isSpecial() const { return special != SpecialKey::none; }
 };
 
 }  // namespace cramer

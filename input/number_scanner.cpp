@@ -112,7 +112,7 @@ private:
 
     bool negative_ = false;
     bool mantissa_ = false;  // some mantissa digit, a leading zero included
-    std::array<char, keptDigits> digits_{};  // from the first non-zero digit
+    std::array<char, keptDigits> digits_;    // from the first non-zero digit; written before read
     std::size_t digitCount_ = 0;
     bool sticky_ = false;                    // a non-zero digit after those
     std::uint64_t integerDigits_ = 0;        // significant digits before the point

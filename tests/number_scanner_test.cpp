@@ -1,30 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
 
 #include "input/number_scanner.hpp"
+#include "standard_extraction.hpp"
 
 namespace {
 
 using cramer::ScanFailure;
 
 constexpr double maxDouble = std::numeric_limits<double>::max();
-
-struct Outcome {
-    double value;
-    bool failed;
-    bool atEnd;
-    std::string unread;
-};
-
-std::string rest(std::istream& in) {
-    in.clear();
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Case {
     const char* input;
@@ -79,15 +67,17 @@ const Case cases[] = {
     {"2.2250738585072013e-308", 0.0, ScanFailure::tooSmall, ""},
 };
 
+// Through a string stream, and through a block buffer of 3-byte blocks.
 TEST(NumberScanner, CasesTable) {
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        std::istringstream in(c.input);
-        const cramer::ScannedNumber number = cramer::scanNumber(in);
-        EXPECT_EQ(number.failure, c.failure);
-        EXPECT_EQ(number.value, c.value);
-        EXPECT_EQ(in.fail(), c.failure != ScanFailure::none);
-        EXPECT_EQ(rest(in), c.unread);
+        for (const std::size_t blockSize : {std::size_t{0}, std::size_t{3}}) {
+            SCOPED_TRACE(std::string(c.input) + " in blocks of " + std::to_string(blockSize));
+            const Extraction e = scannerExtraction(c.input, blockSize);
+            EXPECT_EQ(e.number.failure, c.failure);
+            EXPECT_EQ(e.number.value, c.value);
+            EXPECT_EQ(e.failed, c.failure != ScanFailure::none);
+            EXPECT_EQ(e.unread, c.unread);
+        }
     }
 }
 
@@ -99,14 +89,7 @@ TEST(NumberScanner, AgreesWithStandardExtraction) {
             continue;
         }
         SCOPED_TRACE(c.input);
-        std::istringstream ours(c.input);
-        std::istringstream theirs(c.input);
-        const double value = cramer::scanNumber(ours).value;
-        double expected = 0.0;
-        theirs >> expected;
-        EXPECT_EQ(value, expected);
-        EXPECT_EQ(ours.rdstate(), theirs.rdstate());
-        EXPECT_EQ(rest(ours), rest(theirs));
+        EXPECT_EQ(difference(standardExtraction(c.input), scannerExtraction(c.input, 0)), "");
     }
 }
 
