@@ -10,8 +10,11 @@ int reportOutcome(std::ostream& errors, const EquationInput& input,
                   const CramerSolution& solution, int writeError) {
     int status = 0;
     if (input.failure) {
-        errors << "cramer: cannot read " << input.failure->name << ": "
-               << describe(input.failure->reason) << '\n';
+        const InputFailure& failure = *input.failure;
+        errors << "cramer: cannot read " << failure.name << ": "
+               << (failure.readError != 0 ? std::strerror(failure.readError)
+                                          : describe(failure.reason))
+               << '\n';
         status = 1;
     }
     if (!std::isfinite(solution.x) || !std::isfinite(solution.y)) {

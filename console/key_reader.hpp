@@ -12,7 +12,9 @@ namespace cramer {
 class ConsoleKeyReader {
 public:
     // Waits for one whole keystroke. Empty, at once and without waiting,
-    // when there is no console or reading it fails.
+    // when standard output is not the console (the report is not on the
+    // screen, so there is nothing to keep there and a wait would look like
+    // a hang), when there is no console, or when reading it fails.
     static std::optional<KeyPress> readKey();
 };
 

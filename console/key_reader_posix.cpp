@@ -125,6 +125,9 @@ std::optional<KeyPress> readKeystroke(int fd) {
 }  // namespace
 
 std::optional<KeyPress> ConsoleKeyReader::readKey() {
+    if (isatty(STDOUT_FILENO) == 0) {
+        return std::nullopt;  // the report went to a file or a pipe
+    }
     const int fd = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return std::nullopt;  // no controlling terminal: nothing to wait on

@@ -45,6 +45,10 @@ std::optional<KeyPress> readKeyEvent(HANDLE input) {
 }  // namespace
 
 std::optional<KeyPress> ConsoleKeyReader::readKey() {
+    DWORD outputMode = 0;
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &outputMode) == 0) {
+        return std::nullopt;  // the report went to a file or a pipe
+    }
     HANDLE input = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE,
                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                                nullptr);

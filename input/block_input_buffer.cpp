@@ -26,16 +26,17 @@ void BlockInputBuffer::take(std::size_t count) {
 }
 
 std::size_t FdInputBuffer::fill(char* data, std::size_t capacity) {
-    for (;;) {
+    while (error_ == 0) {
         // A block is 64 KiB: fits the count of every platform's read.
         const auto count = ::read(fd_, data, static_cast<unsigned>(capacity));
         if (count >= 0) {
             return static_cast<std::size_t>(count);
         }
         if (errno != EINTR) {
-            return 0;  // a failed read ends the input
+            error_ = errno;  // a failed read, not the end of the input
         }
     }
+    return 0;
 }
 
 }  // namespace cramer

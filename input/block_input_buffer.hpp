@@ -20,6 +20,10 @@ public:
     // Takes the first count characters of the window.
     void take(std::size_t count);
 
+    // The errno of a read that failed, 0 while none did. After a failure
+    // the input ends there: nothing more is read.
+    [[nodiscard]] virtual int readError() const { return 0; }
+
 protected:
     // Puts up to capacity more characters at data; 0 at the end of the input.
     virtual std::size_t fill(char* data, std::size_t capacity) = 0;
@@ -35,11 +39,14 @@ class FdInputBuffer : public BlockInputBuffer {
 public:
     explicit FdInputBuffer(int fd) : fd_(fd) {}
 
+    [[nodiscard]] int readError() const override { return error_; }
+
 protected:
     std::size_t fill(char* data, std::size_t capacity) override;
 
 private:
     int fd_;
+    int error_ = 0;
 };
 
 }  // namespace cramer

@@ -3,6 +3,8 @@
 #include <array>
 #include <iostream>
 
+#include "input/block_input_buffer.hpp"
+
 namespace cramer {
 namespace {
 
@@ -21,6 +23,12 @@ constexpr std::array<Coefficient, 6> coefficients{{
     {" Enter The Value For Y2 ; = \n", "Y2", &EquationPair::Y2},
 }};
 
+// The errno of a failed read of standard input, 0 while none failed.
+int standardInputError() {
+    const auto* const block = dynamic_cast<const BlockInputBuffer*>(std::cin.rdbuf());
+    return block == nullptr ? 0 : block->readError();
+}
+
 }  // namespace
 
 EquationInput readEquationPair() {
@@ -29,9 +37,14 @@ EquationInput readEquationPair() {
         std::cout << coefficient.prompt;
         if (!input.failure) {
             const ScannedNumber number = scanNumber(std::cin);
-            input.pair.*coefficient.field = number.value;
-            if (number.failure != ScanFailure::none) {
-                input.failure = InputFailure{coefficient.name, number.failure};
+            if (const int error = standardInputError(); error != 0) {
+                std::cin.setstate(std::ios_base::failbit);
+                input.failure = InputFailure{coefficient.name, ScanFailure::noInput, error};
+            } else {
+                input.pair.*coefficient.field = number.value;
+                if (number.failure != ScanFailure::none) {
+                    input.failure = InputFailure{coefficient.name, number.failure};
+                }
             }
         }
     }

@@ -7,10 +7,12 @@
 
 namespace cramer {
 
-// The first coefficient that could not be read, and why.
+// The first coefficient that could not be read, and why: the scanner's
+// reason, or the errno of a read of standard input that failed (0 if none).
 struct InputFailure {
     const char* name;
     ScanFailure reason;
+    int readError = 0;
 };
 
 struct EquationInput {
@@ -20,7 +22,9 @@ struct EquationInput {
 
 // Writes the six prompts and reads the six coefficients from standard
 // input. After the first failed read nothing more is read or consumed: the
-// remaining prompts still follow one another and their fields hold 0.
+// remaining prompts still follow one another and their fields hold 0. A
+// number whose reading met a failed read of standard input is a failed read
+// too, whatever was scanned before the failure: it holds 0.
 EquationInput readEquationPair();
 
 }  // namespace cramer

@@ -6,6 +6,7 @@ pseudo-terminal that is the program's controlling terminal.
 """
 import os
 import signal
+import subprocess
 import sys
 import time
 import unittest
@@ -40,24 +41,44 @@ class KeyWait(unittest.TestCase):
         self.assertIsNone(terminal.process.poll(), "the wait ended without a key")
 
     def test_one_keystroke_ends_the_wait(self):
+        # Standard input is a file, yet it waits: the report is on the screen.
         golden = (GOLDEN / "worked_example.out").read_bytes()
         for name, key in KEYS:
             with self.subTest(name), Terminal() as terminal:
                 before = terminal.settings()
-                terminal.start([CRAMER], stdin=WORKED_INPUT, stdout=b"")
+                terminal.start([CRAMER], stdin=WORKED_INPUT, stdout=None)
                 terminal.wait_until_raw()
-                self.assert_still_waiting(terminal)  # stdin is a file, yet it waits
+                self.assert_still_waiting(terminal)
+                shown_before_key = len(terminal.shown)
                 terminal.type(key)
                 self.assertEqual(terminal.finish(), 0)
                 self.assertEqual(terminal.settings(), before)
                 self.assertEqual(terminal.unread(), 0, "keystroke left for the shell")
-                self.assertEqual(terminal.output("stdout"), golden)
-                self.assertNotIn(key, terminal.shown, "the key was echoed")
+                self.assertEqual(bytes(terminal.shown).replace(b"\r\n", b"\n"), golden)
+                self.assertEqual(terminal.shown[shown_before_key:], b"", "the key was echoed")
+
+    def test_no_wait_when_the_report_is_not_on_the_screen(self):
+        # A controlling terminal exists, but the report went to a file or a
+        # pipe: nothing on the screen to keep, so no key is waited for.
+        golden = (GOLDEN / "worked_example.out").read_bytes()
+        for name, stdout in (("file", b""), ("pipe", subprocess.PIPE)):
+            with self.subTest(name), Terminal() as terminal:
+                before = terminal.settings()
+                process = terminal.start([CRAMER], stdin=WORKED_INPUT, stdout=stdout)
+                # The report fits in the pipe: it is read once the program ended.
+                self.assertEqual(terminal.finish(), 0)
+                if stdout == subprocess.PIPE:
+                    with process.stdout:
+                        self.assertEqual(process.stdout.read(), golden)
+                else:
+                    self.assertEqual(terminal.output("stdout"), golden)
+                self.assertEqual(terminal.settings(), before)
+                self.assertEqual(terminal.shown, b"")
 
     def test_typeahead_does_not_end_the_wait(self):
         with Terminal() as terminal:
             terminal.type(b"zz")  # typed before the program even started
-            terminal.start([CRAMER], stdin=WORKED_INPUT, stdout=b"")
+            terminal.start([CRAMER], stdin=WORKED_INPUT, stdout=None)
             terminal.wait_until_raw()
             self.assert_still_waiting(terminal)
             terminal.type(b"k")
@@ -86,7 +107,7 @@ class KeyWait(unittest.TestCase):
 
     def test_diagnostics_come_before_the_wait(self):
         with Terminal() as terminal:
-            terminal.start([CRAMER], stdin=b"12abc\n", stdout=b"")
+            terminal.start([CRAMER], stdin=b"12abc\n", stdout=None)
             terminal.wait_until_raw()
             self.assertEqual(terminal.output("stderr").decode().splitlines()[0],
                              "cramer: cannot read K: not a number")
@@ -97,7 +118,7 @@ class KeyWait(unittest.TestCase):
         for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):
             with self.subTest(sig.name), Terminal() as terminal:
                 before = terminal.settings()
-                terminal.start([CRAMER], stdin=WORKED_INPUT, stdout=b"")
+                terminal.start([CRAMER], stdin=WORKED_INPUT, stdout=None)
                 terminal.wait_until_raw()
                 terminal.process.send_signal(sig)
                 self.assertEqual(terminal.finish(), -sig)

@@ -11,10 +11,12 @@ without control sequences and spaces.
 import sys
 import time
 import unittest
+from pathlib import Path
 
 from pty_terminal import Terminal
 
 COMMAND = sys.argv[1:]
+GOLDEN = Path(__file__).resolve().parent / "golden"
 
 KEYS = [
     ("letter", b"q"),
@@ -23,17 +25,29 @@ KEYS = [
 ]
 
 
+def type_values(terminal):
+    # Wine's console takes the terminal's keys a moment after it has
+    # started; typed sooner, they can be lost.
+    time.sleep(1.0)
+    terminal.type(b"1 1 1 1 -2 0\r")
+
+
 class KeyWaitUnderWine(unittest.TestCase):
+    def test_no_wait_when_the_report_goes_to_a_file(self):
+        with Terminal() as terminal:
+            terminal.start(COMMAND, stdin=None, stdout=b"")
+            type_values(terminal)
+            self.assertEqual(terminal.finish(), 0)
+            report = terminal.output("stdout").replace(b"\r\n", b"\n")
+            self.assertEqual(report, (GOLDEN / "worked_example.out").read_bytes())
+
     def test_one_key_ends_the_wait(self):
         for name, key in KEYS:
             with self.subTest(name), Terminal() as terminal:
                 terminal.start(COMMAND, stdin=None, stdout=None)
                 terminal.wait_for(lambda: "EnterTheValueForA;=" in terminal.screen_text(),
                                   "the first prompt")
-                # Wine's console takes the terminal's keys a moment after it
-                # has drawn the prompt; typed sooner, they can be lost.
-                time.sleep(1.0)
-                terminal.type(b"1 1 1 1 -2 0\r")
+                type_values(terminal)
                 terminal.wait_for(lambda: "PressAnyKeyToContinue" in terminal.screen_text(),
                                   "the closing lines")
                 screen = terminal.screen_text()

@@ -57,12 +57,15 @@ class Terminal:
         return path
 
     def start(self, command, stdin, stdout):
-        """stdin and stdout: bytes for a file, or None for the terminal."""
+        """stdin and stdout: bytes for a file, None for the terminal, or
+        subprocess.PIPE for a pipe."""
         tty = os.ttyname(self.slave)
         opened = []
         def stream(value, name, mode):
             if value is None:
                 return self.slave
+            if value == subprocess.PIPE:
+                return value
             handle = open(self.file(name, value), mode)
             opened.append(handle)
             return handle

@@ -75,9 +75,11 @@ class Result:
         self.stderr = stderr
 
 
-def run(stdin_text, args=(), env=None, stdout=None, preexec_fn=None):
+def run(stdin_text, args=(), env=None, stdout=None, preexec_fn=None, stdin=None):
+    """stdin_text is fed to the program, unless stdin (a file descriptor) is given."""
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-        proc = subprocess.run([*COMMAND, *args], input=stdin_text.encode(),
+        feed = {"input": stdin_text.encode()} if stdin is None else {"stdin": stdin}
+        proc = subprocess.run([*COMMAND, *args], **feed,
                               stdout=out if stdout is None else stdout, stderr=err,
                               env=env, start_new_session=True, timeout=60, check=False,
                               preexec_fn=preexec_fn)
@@ -109,6 +111,27 @@ class GoldenReport(unittest.TestCase):
                 result = run("1 1 1 1 -2 0\n", args, environment)
                 self.assertEqual(result.stdout, expected)
                 self.assertEqual(result.returncode, 0)
+
+
+class ReadErrors(unittest.TestCase):
+    """A read of standard input that fails is named, not taken for the end of input."""
+
+    def assert_read_error(self, result, reason):
+        self.assertEqual(result.stdout, fold((GOLDEN / "empty_input.out").read_bytes()))
+        self.assertEqual(result.stderr.decode(),
+                         f"cramer: cannot read A: {reason}\n" + NO_ROOT)
+        self.assertEqual(result.returncode, 1)
+
+    @unittest.skipIf(WINDOWS, "a directory cannot be standard input on Windows")
+    def test_standard_input_a_directory(self):
+        directory = os.open("/", os.O_RDONLY)
+        try:
+            self.assert_read_error(run("", stdin=directory), "Is a directory")
+        finally:
+            os.close(directory)
+
+    def test_standard_input_closed(self):
+        self.assert_read_error(run("", preexec_fn=lambda: os.close(0)), "Bad file descriptor")
 
 
 class WriteErrors(unittest.TestCase):
