@@ -16,6 +16,9 @@ class RawConsole {
 public:
     RawConsole(HANDLE input, DWORD saved) : input_(input), saved_(saved) {
         active_ = SetConsoleMode(input_, 0) != 0;
+        // What was typed before the wait (after the sixth number, or the
+        // rest of its line) cannot end it.
+        (void)FlushConsoleInputBuffer(input_);
     }
     RawConsole(const RawConsole&) = delete;
     RawConsole& operator=(const RawConsole&) = delete;

@@ -131,7 +131,9 @@ class ReadErrors(unittest.TestCase):
             os.close(directory)
 
     def test_standard_input_closed(self):
-        self.assert_read_error(run("", preexec_fn=lambda: os.close(0)), "Bad file descriptor")
+        # Each C library's own text: wine's C runtime calls it an invalid argument.
+        reason = "Invalid argument" if WINDOWS else "Bad file descriptor"
+        self.assert_read_error(run("", preexec_fn=lambda: os.close(0)), reason)
 
 
 class WriteErrors(unittest.TestCase):
