@@ -2,11 +2,19 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <iostream>
 
 namespace cramer {
 
 void writeNumber(double value) {
+    // Every NaN here comes of an invalid operation such as 0/0, whose NaN
+    // has its sign bit set on x86 and clear on ARM; and C++ libraries spell
+    // NaNs differently ("-nan(ind)"). One spelling on every platform.
+    if (std::isnan(value)) {
+        std::cout.write("-nan", 4);
+        return;
+    }
     // General format with precision 6 is, by definition, printf's "%.6g" in
     // the C locale: the stream's default notation, without the stream's
     // printf call and locale lookups.

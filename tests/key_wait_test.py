@@ -2,7 +2,7 @@
 """The key wait of the real cramer binary, driven through a real
 pseudo-terminal that is the program's controlling terminal.
 
-    key_wait_test.py CRAMER
+    key_wait_test.py [EMULATOR...] CRAMER
 """
 import os
 import signal
@@ -15,7 +15,7 @@ from pathlib import Path
 from pty_terminal import Terminal
 
 GOLDEN = Path(__file__).resolve().parent / "golden"
-CRAMER = ""
+COMMAND = []  # the emulator, if any, then cramer
 
 KEYS = [
     ("letter", b"q"),
@@ -46,7 +46,7 @@ class KeyWait(unittest.TestCase):
         for name, key in KEYS:
             with self.subTest(name), Terminal() as terminal:
                 before = terminal.settings()
-                terminal.start([CRAMER], stdin=WORKED_INPUT, stdout=None)
+                terminal.start(COMMAND, stdin=WORKED_INPUT, stdout=None)
                 terminal.wait_until_raw()
                 self.assert_still_waiting(terminal)
                 shown_before_key = len(terminal.shown)
@@ -64,7 +64,7 @@ class KeyWait(unittest.TestCase):
         for name, stdout in (("file", b""), ("pipe", subprocess.PIPE)):
             with self.subTest(name), Terminal() as terminal:
                 before = terminal.settings()
-                process = terminal.start([CRAMER], stdin=WORKED_INPUT, stdout=stdout)
+                process = terminal.start(COMMAND, stdin=WORKED_INPUT, stdout=stdout)
                 # The report fits in the pipe: it is read once the program ended.
                 self.assertEqual(terminal.finish(), 0)
                 if stdout == subprocess.PIPE:
@@ -78,7 +78,7 @@ class KeyWait(unittest.TestCase):
     def test_typeahead_does_not_end_the_wait(self):
         with Terminal() as terminal:
             terminal.type(b"zz")  # typed before the program even started
-            terminal.start([CRAMER], stdin=WORKED_INPUT, stdout=None)
+            terminal.start(COMMAND, stdin=WORKED_INPUT, stdout=None)
             terminal.wait_until_raw()
             self.assert_still_waiting(terminal)
             terminal.type(b"k")
@@ -89,7 +89,7 @@ class KeyWait(unittest.TestCase):
         golden = (GOLDEN / "worked_example.out").read_bytes()
         with Terminal() as terminal:
             before = terminal.settings()
-            terminal.start([CRAMER], stdin=None, stdout=None)
+            terminal.start(COMMAND, stdin=None, stdout=None)
             terminal.wait_for(lambda: b"Enter The Value For A ; = " in terminal.shown,
                               "the first prompt")
             terminal.type(b"1 1 1 1 -2 0\r")  # Enter
@@ -107,7 +107,7 @@ class KeyWait(unittest.TestCase):
 
     def test_diagnostics_come_before_the_wait(self):
         with Terminal() as terminal:
-            terminal.start([CRAMER], stdin=b"12abc\n", stdout=None)
+            terminal.start(COMMAND, stdin=b"12abc\n", stdout=None)
             terminal.wait_until_raw()
             self.assertEqual(terminal.output("stderr").decode().splitlines()[0],
                              "cramer: cannot read K: not a number")
@@ -118,7 +118,7 @@ class KeyWait(unittest.TestCase):
         for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):
             with self.subTest(sig.name), Terminal() as terminal:
                 before = terminal.settings()
-                terminal.start([CRAMER], stdin=WORKED_INPUT, stdout=None)
+                terminal.start(COMMAND, stdin=WORKED_INPUT, stdout=None)
                 terminal.wait_until_raw()
                 terminal.process.send_signal(sig)
                 self.assertEqual(terminal.finish(), -sig)
@@ -132,5 +132,5 @@ class KeyWait(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CRAMER = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    COMMAND = sys.argv[1:]
+    unittest.main(argv=sys.argv[:1], verbosity=2)

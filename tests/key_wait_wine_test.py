@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The key wait of cramer.exe under wine, in a real pseudo-terminal.
 
-    key_wait_wine_test.py WINE CRAMER.EXE
+    key_wait_wine_test.py WINE CRAMER.EXE CONSOLE_MODE_PROBE.EXE
 
 Wine turns the terminal's keys into console key events only while standard
 input is that terminal, so the six values are typed too; it draws the
@@ -15,7 +15,8 @@ from pathlib import Path
 
 from pty_terminal import Terminal
 
-COMMAND = sys.argv[1:]
+WINE, CRAMER, PROBE = sys.argv[1:4] if __name__ == "__main__" else ("", "", "")
+COMMAND = [WINE, CRAMER]
 GOLDEN = Path(__file__).resolve().parent / "golden"
 
 KEYS = [
@@ -40,6 +41,17 @@ class KeyWaitUnderWine(unittest.TestCase):
             self.assertEqual(terminal.finish(), 0)
             report = terminal.output("stdout").replace(b"\r\n", b"\n")
             self.assertEqual(report, (GOLDEN / "worked_example.out").read_bytes())
+
+    def test_console_mode_is_0_during_the_wait(self):
+        with Terminal() as terminal:
+            values = terminal.file("values", b"1 1 1 1 -2 0\n")
+            # Paths as the Windows side sees them: Z: is the Unix root.
+            terminal.start([WINE, PROBE, "Z:" + CRAMER, "Z:" + str(values)],
+                           stdin=None, stdout=None)
+            status = terminal.finish()
+            print(terminal.screen_text()[-160:], file=sys.stderr)
+            self.assertIn("PressAnyKeyToContinue", terminal.screen_text())
+            self.assertEqual(status, 0, "the probe saw no mode 0, or the mode not put back")
 
     def test_one_key_ends_the_wait(self):
         for name, key in KEYS:

@@ -44,6 +44,8 @@ CASES = [
     ("products_rounded_apart",
      "1.000000007450580596923828125 1 1 1.00000001490116119384765625"
      " 1.000000007450580596923828125 1\n", "products_rounded_apart", 2, NO_ROOT),
+    # Kept in x87 extended precision, the first check's sum is 1.44538e-17.
+    ("each_sum_rounded_to_double", "-0.4 1 -0 -3.4 -6.9 1.7\n", "each_sum_rounded_to_double", 0, ""),
     ("quotient_overflows", "1e-200 0 1e200 0 1 1\n", "quotient_overflows", 2, OUT_OF_RANGE),
     ("products_overflow", "1e200 1e200 1 1e200 1e200 1\n", "products_overflow", 2, OUT_OF_RANGE),
     ("not_a_number", "12abc\n", "not_a_number", 1,

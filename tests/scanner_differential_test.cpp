@@ -77,15 +77,15 @@ std::vector<std::string> corpus() {
     const std::string alphabet("0123456789+-.eExXiInN \t\n\0\x80\xff", 28);
     for (int i = 0; i < 40000; ++i) {
         std::string token;
-        const std::size_t length = 1 + random() % 12;
+        const auto length = static_cast<std::size_t>(1 + random() % 12);
         for (std::size_t j = 0; j < length; ++j) {
-            token += alphabet[random() % alphabet.size()];
+            token += alphabet[static_cast<std::size_t>(random() % alphabet.size())];
         }
         tokens.push_back(token);
     }
     const char* const trailers[] = {"", " 7", "\n", "x", ".5", "e", "e+", "-", "5", "\xff"};
     for (std::string& token : tokens) {
-        token += trailers[random() % (sizeof trailers / sizeof trailers[0])];
+        token += trailers[static_cast<std::size_t>(random() % (sizeof trailers / sizeof trailers[0]))];
     }
     return tokens;
 }

@@ -43,8 +43,9 @@ TEST(WriteNumber, DefaultNotationTable) {
         {1234.5, "1234.5"},
         {inf, "inf"},
         {-inf, "-inf"},
-        {std::nan(""), "nan"},
+        {std::nan(""), "-nan"},  // whatever its sign bit: one spelling everywhere
         {-std::nan(""), "-nan"},
+        {inf - inf, "-nan"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(written(c.value), c.text) << "value " << c.value;
