@@ -13,7 +13,7 @@ add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
 if(WIN32)
   # The linker's defaults keep ASLR, high-entropy addresses and NX; the time
   # stamp that it would put in the PE header is left out.
-  add_link_options(-Wl,--no-insert-timestamp)
+  set(CRAMER_HARDENING_LINK_OPTIONS LINKER:--no-insert-timestamp)
   return()
 endif()
 
@@ -30,7 +30,8 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86|x86)$")
 elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
   add_compile_options("$<${release}:-mbranch-protection=standard>")  # PAC and BTI
 endif()
-add_link_options("$<${release}:LINKER:-z,relro>")
+# Given to cramer only, where the linker takes them (link_options.cmake).
+set(CRAMER_HARDENING_LINK_OPTIONS LINKER:-z,relro)
 if(CRAMER_BIND_NOW)
-  add_link_options("$<${release}:LINKER:-z,now>")
+  list(APPEND CRAMER_HARDENING_LINK_OPTIONS LINKER:-z,now)
 endif()

@@ -8,7 +8,7 @@
 #include <string>
 
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -90,14 +90,22 @@ private:
     std::array<struct sigaction, signals.size()> previous_{};
 };
 
-// Waits up to the quiet interval for more bytes; false when none came.
+// Waits up to the quiet interval for more bytes; false when none came or
+// the wait failed. select(), not poll(): macOS's poll() does not take
+// terminals, and would answer at once with POLLNVAL.
 bool moreBytesSoon(int fd) {
-    pollfd waiting{fd, POLLIN, 0};
+    if (fd >= FD_SETSIZE) {
+        return false;  // cannot be waited on: the Esc counts as it is
+    }
     int ready = 0;
     do {
-        ready = ::poll(&waiting, 1, quietMilliseconds);
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(fd, &readable);
+        timeval quiet{0, quietMilliseconds * 1000};
+        ready = ::select(fd + 1, &readable, nullptr, nullptr, &quiet);
     } while (ready < 0 && errno == EINTR);
-    return ready != 0;  // an error shows in the read that follows
+    return ready > 0;
 }
 
 std::optional<KeyPress> readKeystroke(int fd) {

@@ -84,6 +84,9 @@ TEST(NumberScanner, CasesTable) {
 // Wherever the underflow rule does not apply, every row agrees with the
 // standard extraction in value, stream state and what is left unread.
 TEST(NumberScanner, AgreesWithStandardExtraction) {
+    if (const char* why = whyNoOracle(false)) {
+        GTEST_SKIP() << why;
+    }
     for (const Case& c : cases) {
         if (c.failure == ScanFailure::tooSmall) {
             continue;

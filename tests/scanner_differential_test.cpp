@@ -91,8 +91,8 @@ std::vector<std::string> corpus() {
 }
 
 TEST(ScannerDifferential, AgreesWithStandardExtractionOnACorpus) {
-    if (!strtodHonoursRounding()) {
-        GTEST_SKIP() << "this C library's strtod ignores the rounding mode the oracle needs";
+    if (const char* why = whyNoOracle(true)) {
+        GTEST_SKIP() << why;
     }
     const std::vector<std::string> tokens = corpus();
     ASSERT_GE(tokens.size(), 100000U);
@@ -113,8 +113,8 @@ TEST(ScannerDifferential, AgreesWithStandardExtractionOnACorpus) {
 // Numbers far longer than any double needs: the answers are the standard
 // extraction's, although the scanner keeps only a few hundred digits.
 TEST(ScannerDifferential, LongNumbers) {
-    if (!strtodHonoursRounding()) {
-        GTEST_SKIP() << "this C library's strtod ignores the rounding mode the oracle needs";
+    if (const char* why = whyNoOracle(true)) {
+        GTEST_SKIP() << why;
     }
     const std::string million(1000000, '0');
     const std::string thirty(30, '9');

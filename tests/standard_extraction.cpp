@@ -42,6 +42,22 @@ bool strtodHonoursRounding() {
     return towardZero("0.1") != std::strtod("0.1", nullptr);
 }
 
+const char* whyNoOracle(bool underflowRuleToo) {
+    if (underflowRuleToo && !strtodHonoursRounding()) {
+        return "this C library's strtod ignores the rounding mode the oracle needs";
+    }
+    // The standard's stage 2 stops "12abc" after the digits. libc++'s
+    // num_get takes in every character that may occur in any number
+    // (hexadecimal digits, "x", "p", "inf", "nan") and then fails the whole.
+    std::istringstream in("12abc");
+    double value = 0.0;
+    in >> value;
+    if (in.fail() || value != 12.0) {
+        return "this C++ library's extraction of a double does not follow the standard's stage 2";
+    }
+    return nullptr;
+}
+
 Extraction standardExtraction(const std::string& text) {
     std::istringstream in(text);
     in >> std::ws;

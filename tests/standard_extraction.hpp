@@ -26,5 +26,12 @@ Extraction scannerExtraction(const std::string& text, std::size_t blockSize);
 // says; the underflow rule is judged with that and cannot be otherwise.
 bool strtodHonoursRounding();
 
+// Why the standard extraction cannot serve as the oracle here, or null when
+// it can: the C++ library's extraction departs from the standard (libc++),
+// or, when the underflow rule is judged too, strtod ignores the rounding
+// mode (mingw). The scanner follows the standard's rules, which libstdc++
+// implements.
+const char* whyNoOracle(bool underflowRuleToo);
+
 // Why two extractions differ, or empty when they agree.
 std::string difference(const Extraction& expected, const Extraction& actual);
