@@ -1,5 +1,7 @@
 #include "console/fd_output_buffer.hpp"
 
+#include "console/write_error.hpp"
+
 #include <cerrno>
 #include <cstddef>
 
@@ -22,7 +24,7 @@ bool FdOutputBuffer::drain() {
         if (written >= 0) {
             next += written;
         } else if (errno != EINTR) {
-            error_ = errno;
+            error_ = lastWriteError();
         }
     }
     // After a failure the rest is dropped: the stream is bad from here on.

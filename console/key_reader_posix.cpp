@@ -19,7 +19,7 @@ namespace {
 
 // How long the terminal must stay quiet after an Esc before it counts as
 // the Esc key rather than the start of an escape sequence.
-constexpr int quietMilliseconds = 100;
+constexpr suseconds_t quietMicroseconds = 100'000;
 
 // What a signal handler needs to put the terminal back.
 volatile std::sig_atomic_t rawTerminal = -1;
@@ -102,7 +102,7 @@ bool moreBytesSoon(int fd) {
         fd_set readable;
         FD_ZERO(&readable);
         FD_SET(fd, &readable);
-        timeval quiet{0, quietMilliseconds * 1000};
+        timeval quiet{0, quietMicroseconds};
         ready = ::select(fd + 1, &readable, nullptr, nullptr, &quiet);
     } while (ready < 0 && errno == EINTR);
     return ready > 0;

@@ -34,7 +34,9 @@ private:
     std::array<char, 65536> buffer_;  // filled before it is read: no need to clear it
 };
 
-// Reads a file descriptor (standard input) block by block.
+// Reads a file descriptor (standard input) block by block. A UTF-8
+// byte-order mark (EF BB BF) at the very start, as some editors save one,
+// is passed over; anywhere else it stays in the input.
 class FdInputBuffer : public BlockInputBuffer {
 public:
     explicit FdInputBuffer(int fd) : fd_(fd) {}
@@ -45,8 +47,13 @@ protected:
     std::size_t fill(char* data, std::size_t capacity) override;
 
 private:
+    // One read: the count, 0 at the end of the input or after a failure.
+    std::size_t readSome(char* data, std::size_t capacity);
+    std::size_t dropByteOrderMark(char* data, std::size_t count, std::size_t capacity);
+
     int fd_;
     int error_ = 0;
+    bool started_ = false;
 };
 
 }  // namespace cramer

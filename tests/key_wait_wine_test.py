@@ -53,6 +53,23 @@ class KeyWaitUnderWine(unittest.TestCase):
             self.assertIn("PressAnyKeyToContinue", terminal.screen_text())
             self.assertEqual(status, 0, "the probe saw no mode 0, or the mode not put back")
 
+    def test_typeahead_does_not_end_the_wait(self):
+        for name, burst in (("xyz after the values", b"1 1 1 1 -2 0\rxyz"),
+                            ("two Enters", b"1 1 1 1 -2 0\r\r")):
+            with self.subTest(name), Terminal() as terminal:
+                terminal.start(COMMAND, stdin=None, stdout=None)
+                terminal.wait_for(lambda: "EnterTheValueForA;=" in terminal.screen_text(),
+                                  "the first prompt")
+                time.sleep(1.0)
+                terminal.type(burst)
+                terminal.wait_for(lambda: "PressAnyKeyToContinue" in terminal.screen_text(),
+                                  "the closing lines")
+                time.sleep(1.0)
+                terminal.pump()
+                self.assertIsNone(terminal.process.poll(), "typeahead ended the wait")
+                terminal.type(b"k")
+                self.assertEqual(terminal.finish(), 0)
+
     def test_one_key_ends_the_wait(self):
         for name, key in KEYS:
             with self.subTest(name), Terminal() as terminal:

@@ -36,6 +36,11 @@ CASES = [
     ("no_final_line_feed", "2 3 8 1 -1 -1", "second_example", 0, ""),
     ("values_left_over", "1 1 1 1 -2 0 7 8 junk\n", "worked_example", 0, ""),
     ("signs_and_exponents", "+2 3e0 0.8e1 1 -1 -.1E1\n", "second_example", 0, ""),
+    # A byte-order mark at the very start, as some editors save one, is
+    # passed over; after the first number it is not a number.
+    ("byte_order_mark", "\ufeff2 3 8 1 -1 -1\n", "second_example", 0, ""),
+    ("byte_order_mark_later", "2\ufeff 3 8 1 -1 -1\n", "byte_order_mark_later", 1,
+     "cramer: cannot read K: not a number\n" + NO_ROOT),
     ("number_formats", "123456 1234567 0.0001 0.00001 -0 1e3\n", "number_formats", 0, ""),
     ("zero_determinant", "1 2 3 2 4 5\n", "zero_determinant", 2, NO_ROOT),
     ("all_zeros", "0 0 0 0 0 0\n", "all_zeros", 2, NO_ROOT),
@@ -154,15 +159,20 @@ class WriteErrors(unittest.TestCase):
                 self.assertEqual(proc.stderr.decode(), f"cramer: write error: {reason}\n")
                 self.assertEqual(proc.returncode, 1)
 
-    @unittest.skipIf(WINDOWS, "no SIGPIPE on Windows")
-    def test_closed_pipe_ends_by_sigpipe(self):
+    def test_closed_pipe(self):
+        # POSIX: ended by SIGPIPE, as any filter. Windows has no SIGPIPE:
+        # the failed write is named, with status 1.
         read_end, write_end = os.pipe()
         os.close(read_end)
         try:
             proc = run("1 1 1 1 -2 0\n", stdout=write_end)
         finally:
             os.close(write_end)
-        self.assertEqual(proc.returncode, -signal.SIGPIPE)
+        if WINDOWS:
+            self.assertEqual(proc.stderr.decode(), "cramer: write error: Broken pipe\n")
+            self.assertEqual(proc.returncode, 1)
+        else:
+            self.assertEqual(proc.returncode, -signal.SIGPIPE)
 
 
 if __name__ == "__main__":
