@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Scanning one very long number: cramer's scanner beside the standard
-extraction in one run, and the peak memory of a whole cramer run.
+"""Scanning one very long number: a whole cramer run on each shape of
+coefficient beside cat reading the same file, cramer's scanner beside the
+standard extraction, and the peak memory of a whole cramer run.
 
     bench/run_bench.py BUILD_DIR [MEGABYTES]
 
 BUILD_DIR holds cramer and bench/scan_bench (build/default after the
-default preset). Times are wall-clock and noisy: read the ratio.
+default preset). Times are wall-clock and noisy: read the ratios, each the
+best of three runs, measured side by side in one run.
 """
 import os
 import subprocess
@@ -28,6 +30,53 @@ def write_number(path, digits):
         out.write(b" 1 1 1 1 1\n")
 
 
+# Each shape: what comes before, the character repeated to fill the size,
+# and what comes after (the rest of the six numbers).
+SHAPES = [
+    ("1.333... (digits)", b"1.", b"3", b" 1 1 1 1 1\n"),
+    ("white space, then 7", b"", b" \n\t ", b"7 1 1 1 1 1\n"),
+    ("000...07 (leading zeros)", b"", b"0", b"7 1 1 1 1 1\n"),
+    ("1e000...02 (exponent digits)", b"1e", b"0", b"2 1 1 1 1 1\n"),
+]
+
+
+def write_shape(path, head, fill, tail, size):
+    block = fill * (MIB // len(fill))
+    with open(path, "wb") as out:
+        out.write(head)
+        left = size
+        while left > 0:
+            piece = block[:min(left, len(block))]
+            out.write(piece)
+            left -= len(piece)
+        out.write(tail)
+
+
+def best_of_three(command, stdin_path):
+    best = None
+    for _ in range(3):
+        with open(stdin_path, "rb") as stdin:
+            start = time.monotonic()
+            subprocess.run(command, stdin=stdin, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, start_new_session=True, check=False)
+            elapsed = time.monotonic() - start
+        best = elapsed if best is None else min(best, elapsed)
+    return best
+
+
+def shape_table(cramer, launcher, folder, megabytes):
+    print(f"a whole cramer run against cat, one coefficient of {megabytes} MB:")
+    print(f"  {'shape of the coefficient':30} {'cramer':>9} {'cat':>9} {'ratio':>6} {'peak':>9}")
+    path = os.path.join(folder, "shape.txt")
+    for name, head, fill, tail in SHAPES:
+        write_shape(path, head, fill, tail, megabytes * 1000 * 1000)
+        ours = best_of_three([cramer], path)
+        cat = best_of_three(["cat"], path)
+        kib, _ = peak_kib(launcher, [cramer], path)
+        print(f"  {name:30} {ours:8.3f}s {cat:8.3f}s {ours / cat:6.2f} {kib:6d} KiB")
+    os.unlink(path)
+
+
 def peak_kib(launcher, command, stdin_path):
     """The command's peak resident memory, measured by bench/peak_memory."""
     line = subprocess.run([launcher, stdin_path, *command], capture_output=True, text=True,
@@ -42,6 +91,7 @@ def main():
     cramer = os.path.join(build, "cramer")
     launcher = os.path.join(build, "bench", "peak_memory")
     with tempfile.TemporaryDirectory() as folder:
+        shape_table(cramer, launcher, folder, megabytes)
         number = os.path.join(folder, "number.txt")
         write_number(number, megabytes * 1000 * 1000)
         print(f"one number of {megabytes} MB:")

@@ -82,12 +82,27 @@ public:
         sticky_ = sticky_ || nonZero;
     }
 
+    // Zeros before the first significant digit, passed over as a run.
+    void leadingZeros(std::uint64_t count, bool afterPoint) {
+        mantissa_ = true;
+        if (afterPoint) {
+            leadingFractionZeros_ += std::min(count, UINT64_MAX - leadingFractionZeros_);
+        }
+    }
+    [[nodiscard]] bool beforeFirstSignificantDigit() const { return digitCount_ == 0; }
+
     void exponentSign(char c) { exponentNegative_ = c == '-'; }
 
     void exponentDigit(char c) {
         exponentDigits_ = true;
         exponent_ = std::min(bound, exponent_ * 10 + (c - '0'));
     }
+
+    // Exponent digits that cannot change the exponent: zeros while it is 0,
+    // or any digits once it has saturated. Passed over as a run.
+    [[nodiscard]] bool exponentIsZero() const { return exponent_ == 0; }
+    [[nodiscard]] bool exponentSaturated() const { return exponent_ == bound; }
+    void moreExponentDigits() { exponentDigits_ = true; }
 
     void exponentMarker() { exponentMarker_ = true; }
     [[nodiscard]] bool hasMantissa() const { return mantissa_; }
@@ -182,11 +197,30 @@ ScannedNumber NumberAccumulator::convert() const {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A stretch of digits passed over in one go.
+// Character classes of the classic locale, as tests on a byte that
+// compile to a few instructions without branches.
+struct Digit {
+    bool operator()(unsigned char c) const { return static_cast<unsigned char>(c - '0') < 10; }
+};
+struct Zero {
+    bool operator()(unsigned char c) const { return c == '0'; }
+};
+struct Space {  // ' ', and '\t' '\n' '\v' '\f' '\r'
+    bool operator()(unsigned char c) const {
+        return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
+    }
+};
+
+// A stretch of characters passed over in one go; for digits, whether any
+// of them was not '0'.
 struct DigitRun {
     std::uint64_t count = 0;
     bool nonZero = false;
 };
+
+// Characters are tested a chunk at a time, with no early exit inside a
+// chunk, so that the compiler turns the test into vector instructions.
+constexpr std::size_t chunkSize = 32;
 
 // Characters one at a time from any stream buffer.
 class StreamSource {
@@ -197,9 +231,10 @@ public:
     void advance() { c_ = input_.snextc(); }
     void finish() {}
 
-    DigitRun skipDigits() {
+    template <typename Class>
+    DigitRun skipWhile(Class member) {
         DigitRun run;
-        for (; !atEnd() && isDigit(current()); advance()) {
+        for (; !atEnd() && member(static_cast<unsigned char>(current())); advance()) {
             ++run.count;
             run.nonZero = run.nonZero || current() != '0';
         }
@@ -230,17 +265,33 @@ public:
         start_ = next_;
     }
 
-    DigitRun skipDigits() {
+    // Passes over the characters of the class, across blocks.
+    template <typename Class>
+    DigitRun skipWhile(Class member) {
         DigitRun run;
+        // Byte-wide throughout, so that a vector holds as many characters as it can.
+        unsigned char notZero = 0;  // the bits of each character that differ from '0'
         while (!atEnd()) {
             const char* p = next_;
             const char* const end = end_;
-            unsigned nonZero = 0;
-            for (; p != end && isDigit(*p); ++p) {
-                nonZero |= static_cast<unsigned>(*p - '0');
+            while (static_cast<std::size_t>(end - p) >= chunkSize) {
+                unsigned char outside = 0;
+                unsigned char chunkBits = 0;
+                for (std::size_t i = 0; i < chunkSize; ++i) {
+                    const auto c = static_cast<unsigned char>(p[i]);
+                    outside |= static_cast<unsigned char>(!member(c));
+                    chunkBits |= static_cast<unsigned char>(c ^ '0');
+                }
+                if (outside != 0) {
+                    break;  // the chunk ends the run: found below, a character at a time
+                }
+                notZero |= chunkBits;
+                p += chunkSize;
+            }
+            for (; p != end && member(static_cast<unsigned char>(*p)); ++p) {
+                notZero |= static_cast<unsigned char>(*p ^ '0');
             }
             run.count += static_cast<std::uint64_t>(p - next_);
-            run.nonZero = run.nonZero || nonZero != 0;
             next_ = p;
             if (p != end) {
                 break;
@@ -248,6 +299,7 @@ public:
             finish();
             load();
         }
+        run.nonZero = notZero != 0;
         return run;
     }
 
@@ -275,17 +327,30 @@ ScannedNumber scan(Source& input, bool& reachedEnd) {
         number.sign(input.current());
         input.advance();
     }
-    while (is('0')) {  // leading zeros, as the standard extraction takes them first
-        number.mantissaDigit('0', false);
-        input.advance();
+    if (is('0')) {  // leading zeros, as the standard extraction takes them first
+        number.leadingZeros(input.skipWhile(Zero{}).count, false);
     }
     bool foundPoint = false;
     bool foundExponent = false;
     while (!input.atEnd()) {
         const char ch = input.current();
         if (isDigit(ch) && !foundExponent && number.full()) {
-            const DigitRun run = input.skipDigits();
+            const DigitRun run = input.skipWhile(Digit{});
             number.moreDigits(run.count, run.nonZero, foundPoint);
+            continue;
+        }
+        if (ch == '0' && !foundExponent && number.beforeFirstSignificantDigit()) {
+            number.leadingZeros(input.skipWhile(Zero{}).count, foundPoint);
+            continue;
+        }
+        if (foundExponent && ((ch == '0' && number.exponentIsZero()) ||
+                              (isDigit(ch) && number.exponentSaturated()))) {
+            number.moreExponentDigits();
+            if (number.exponentSaturated()) {
+                (void)input.skipWhile(Digit{});
+            } else {
+                (void)input.skipWhile(Zero{});
+            }
             continue;
         }
         if (isDigit(ch)) {
@@ -314,20 +379,44 @@ ScannedNumber scan(Source& input, bool& reachedEnd) {
     return number.convert();
 }
 
+// What the sentry of a formatted extraction does, with the white space
+// passed over in the block window: a stream that is not good fails at once;
+// else the tied output (the prompt) is flushed before anything is read,
+// and reaching the end in the white space fails the read.
+bool skipWhiteSpace(std::istream& in, BlockSource& source) {
+    (void)source.skipWhile(Space{});
+    if (source.atEnd()) {
+        source.finish();
+        in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ScannedNumber scanNumber(std::istream& in) {
-    // The sentry flushes the tied output (the prompt) and skips white space.
-    const std::istream::sentry ready(in);
-    if (!ready) {
-        return {0.0, ScanFailure::noInput};
-    }
     bool reachedEnd = false;
     ScannedNumber result;
     if (auto* const block = dynamic_cast<BlockInputBuffer*>(in.rdbuf())) {
-        BlockSource source(*block);
+        if (!in.good()) {
+            in.setstate(std::ios_base::failbit);
+            return {0.0, ScanFailure::noInput};
+        }
+        if (in.tie() != nullptr) {
+            in.tie()->flush();
+        }
+        BlockSource source(*block);  // reads the first block: after the flush
+        if (!skipWhiteSpace(in, source)) {
+            return {0.0, ScanFailure::noInput};
+        }
         result = scan(source, reachedEnd);
     } else {
+        // The sentry flushes the tied output and skips white space.
+        const std::istream::sentry ready(in);
+        if (!ready) {
+            return {0.0, ScanFailure::noInput};
+        }
         StreamSource source(*in.rdbuf());
         result = scan(source, reachedEnd);
     }

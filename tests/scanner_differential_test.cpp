@@ -177,3 +177,50 @@ TEST(ScannerDifferential, LongNumbers) {
 }
 
 }  // namespace
+
+// The runs that the block scanner passes over a chunk at a time: each shape
+// of run, with the character that ends it at every position of a chunk,
+// and the run starting at every offset from a block boundary.
+TEST(ScannerDifferential, RunsAcrossChunksAndBlocks) {
+    if (const char* why = whyNoOracle(true)) {
+        GTEST_SKIP() << why;
+    }
+    // 1 + 2^-53, halfway between two doubles, its digits padded past the
+    // kept ones: only a non-zero digit in the run (the "7" ender) rounds it up.
+    const std::string tie = "1.00000000000000011102230246251565404236316680908203125" +
+                            std::string(800, '0');
+    const struct {
+        std::string head;
+        char fill;
+    } shapes[] = {
+        {tie, '0'},
+        {"1.", '3'},     // digits past the kept ones
+        {"", ' '},       // white space before the number
+        {"", '\t'},
+        {"", '0'},       // leading zeros
+        {"0.", '0'},     // zeros after the point before the first significant digit
+        {"1e", '0'},     // exponent zeros while the exponent is 0
+        {"1e-9999999999999999999", '9'},  // exponent digits once it has saturated
+    };
+    const char* const enders[] = {"", "x", "7", " ", ".", "e", "\n", "\xff"};
+    constexpr std::size_t chunk = 32;  // the scanner's chunk
+    constexpr std::size_t block = 2 * chunk;
+    std::size_t failures = 0;
+    for (const auto& shape : shapes) {
+        for (std::size_t length = 2 * chunk; length <= 3 * chunk && failures < 20; ++length) {
+            for (const char* ender : enders) {
+                for (std::size_t offset = 0; offset < chunk; ++offset) {
+                    // Spaces first shift where the run falls against the blocks.
+                    const std::string text = std::string(offset, ' ') + shape.head +
+                                             std::string(length, shape.fill) + ender + "5";
+                    const std::string why =
+                        difference(standardExtraction(text), scannerExtraction(text, block));
+                    if (!why.empty()) {
+                        ++failures;
+                        ADD_FAILURE() << testing::PrintToString(text) << ": " << why;
+                    }
+                }
+            }
+        }
+    }
+}
