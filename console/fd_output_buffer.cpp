@@ -24,7 +24,10 @@ bool FdOutputBuffer::drain() {
         if (written >= 0) {
             next += written;
         } else if (errno != EINTR) {
-            error_ = lastWriteError();
+            const int error = lastWriteError();
+            if (!waitedUntilWritable(fd_, error)) {
+                error_ = error;
+            }
         }
     }
     // After a failure the rest is dropped: the stream is bad from here on.

@@ -21,11 +21,15 @@ namespace {
 // the Esc key rather than the start of an escape sequence.
 constexpr suseconds_t quietMicroseconds = 100'000;
 
-// What a signal handler needs to put the terminal back.
+// What the signal handlers need: the terminal (-1 outside the wait), the
+// settings to put back and the raw ones to set again after a stop, and
+// whether Ctrl+Z's signal is caught (not when the caller ignores it).
 volatile std::sig_atomic_t rawTerminal = -1;
+volatile std::sig_atomic_t catchingStop = 0;
 termios savedSettings{};
+termios rawSettings{};
 
-bool enableRawMode(int fd, const termios& saved) {
+termios makeRaw(const termios& saved) {
     termios raw = saved;
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON  // each byte at once, no Enter
                                           | ECHO  // the key is not shown
@@ -34,60 +38,151 @@ bool enableRawMode(int fd, const termios& saved) {
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON);  // Ctrl+S and Ctrl+Q too
     raw.c_cc[VMIN] = 1;  // a read returns as soon as one byte is there
     raw.c_cc[VTIME] = 0;
-    // TCSAFLUSH drops what was typed before the wait, so it cannot end it.
-    return tcsetattr(fd, TCSAFLUSH, &raw) == 0;
+    return raw;
 }
 
-void disableRawMode(int fd, const termios& saved) {
-    // TCSAFLUSH drops the rest of the keystroke: nothing is left for the shell.
-    (void)tcsetattr(fd, TCSAFLUSH, &saved);
+// Whether this process is in the terminal's foreground process group, so
+// that changing the terminal's settings cannot stop it. Safe in a handler.
+bool inForeground(int fd) { return tcgetpgrp(fd) == getpgrp(); }
+
+// TCSAFLUSH: going raw, what was typed before the wait cannot end it;
+// going back, the rest of the keystroke is not left for the shell.
+bool setSettings(int fd, const termios& settings) {
+    int result = 0;
+    do {
+        result = tcsetattr(fd, TCSAFLUSH, &settings);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
 }
 
+// Every signal whose default action ends the process: the terminal is put
+// back first. Then the stop signal (Ctrl+Z's, sent by kill -TSTP here, as
+// Ctrl+Z is a key) and the one that continues after a stop.
+constexpr std::array fatalSignals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                                  SIGFPE,  SIGSEGV, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                                  SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS};
+constexpr std::size_t handledCount = fatalSignals.size() + 2;
+
+sigset_t handledSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signalNumber : fatalSignals) {
+        sigaddset(&set, signalNumber);
+    }
+    sigaddset(&set, SIGTSTP);
+    sigaddset(&set, SIGCONT);
+    return set;
+}
+
+void setHandler(int signalNumber, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_mask = handledSignals();  // handlers never run inside one another
+    action.sa_flags = SA_RESTART;
+    (void)sigaction(signalNumber, &action, nullptr);
+}
+
+// The terminal is changed only from the foreground: in the background the
+// change would stop the process, inside a handler. There it is not raw.
 extern "C" void restoreAndRaise(int signalNumber) {
     const int fd = rawTerminal;
-    if (fd >= 0) {
-        disableRawMode(fd, savedSettings);
+    if (fd >= 0 && inForeground(fd)) {
+        (void)tcsetattr(fd, TCSAFLUSH, &savedSettings);
     }
-    (void)std::signal(signalNumber, SIG_DFL);
-    (void)std::raise(signalNumber);  // delivered when the handler returns
+    setHandler(signalNumber, SIG_DFL);
+    (void)raise(signalNumber);  // delivered, and so ends the process, once the handler returns
+}
+
+extern "C" void restoreAndStop(int /*signalNumber*/) {
+    const int savedErrno = errno;
+    const int fd = rawTerminal;
+    if (fd >= 0 && inForeground(fd)) {
+        (void)tcsetattr(fd, TCSANOW, &savedSettings);
+    }
+    setHandler(SIGTSTP, SIG_DFL);
+    (void)raise(SIGTSTP);  // stops the process once the handler returns
+    errno = savedErrno;
+}
+
+extern "C" void rawAgain(int /*signalNumber*/) {
+    const int savedErrno = errno;
+    if (catchingStop != 0) {
+        setHandler(SIGTSTP, restoreAndStop);
+    }
+    const int fd = rawTerminal;
+    if (fd >= 0 && inForeground(fd)) {
+        (void)tcsetattr(fd, TCSAFLUSH, &rawSettings);
+    }
+    errno = savedErrno;
 }
 
 // Raw mode for one scope, with the terminal put back on every way out:
-// returning, unwinding, or a signal that ends the process.
+// returning, unwinding, or a signal that ends the process; and put back
+// while the process is stopped, raw again when it continues in the
+// foreground. The handled signals are blocked while the state changes.
 class RawMode {
 public:
     RawMode(int fd, const termios& saved) : fd_(fd) {
+        const sigset_t handled = handledSignals();
+        sigset_t previousMask;
+        (void)sigprocmask(SIG_BLOCK, &handled, &previousMask);
         savedSettings = saved;
+        rawSettings = makeRaw(saved);
         rawTerminal = fd;
-        for (std::size_t i = 0; i < signals.size(); ++i) {
-            struct sigaction action {};
-            action.sa_handler = restoreAndRaise;
-            sigemptyset(&action.sa_mask);
-            (void)sigaction(signals[i], nullptr, &previous_[i]);
-            // A signal the caller chose to ignore stays ignored.
-            if (previous_[i].sa_handler != SIG_IGN) {
-                (void)sigaction(signals[i], &action, nullptr);
-            }
+        std::size_t i = 0;
+        for (const int signalNumber : fatalSignals) {
+            install(i++, signalNumber, restoreAndRaise);
         }
-        active_ = enableRawMode(fd, saved);
+        catchingStop = install(i++, SIGTSTP, restoreAndStop) ? 1 : 0;
+        (void)install(i++, SIGCONT, rawAgain);
+        const bool foreground = inForeground(fd);
+        if (foreground) {
+            active_ = setSettings(fd, rawSettings);
+        }
+        (void)sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+        if (!foreground) {
+            // Stopped by SIGTTOU, as any terminal program started in the
+            // background, until it is brought to the foreground; the
+            // handlers can end it meanwhile.
+            active_ = setSettings(fd, rawSettings);
+        }
     }
     RawMode(const RawMode&) = delete;
     RawMode& operator=(const RawMode&) = delete;
     ~RawMode() {
-        disableRawMode(fd_, savedSettings);
-        for (std::size_t i = 0; i < signals.size(); ++i) {
-            (void)sigaction(signals[i], &previous_[i], nullptr);
-        }
+        const sigset_t handled = handledSignals();
+        sigset_t previousMask;
+        (void)sigprocmask(SIG_BLOCK, &handled, &previousMask);
         rawTerminal = -1;
+        if (inForeground(fd_)) {
+            (void)setSettings(fd_, savedSettings);
+        }
+        std::size_t i = 0;
+        for (const int signalNumber : fatalSignals) {
+            (void)sigaction(signalNumber, &previous_[i++], nullptr);
+        }
+        (void)sigaction(SIGTSTP, &previous_[i++], nullptr);
+        (void)sigaction(SIGCONT, &previous_[i], nullptr);
+        (void)sigprocmask(SIG_SETMASK, &previousMask, nullptr);
     }
 
     [[nodiscard]] bool active() const { return active_; }
 
 private:
-    static constexpr std::array<int, 4> signals{SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+    // Installs the handler unless the caller chose to ignore the signal,
+    // which stays ignored; whether it was installed.
+    bool install(std::size_t slot, int signalNumber, void (*handler)(int)) {
+        (void)sigaction(signalNumber, nullptr, &previous_[slot]);
+        if (previous_[slot].sa_handler == SIG_IGN) {
+            return false;
+        }
+        setHandler(signalNumber, handler);
+        return true;
+    }
+
     int fd_;
     bool active_ = false;
-    std::array<struct sigaction, signals.size()> previous_{};
+    std::array<struct sigaction, handledCount> previous_{};
 };
 
 // Waits up to the quiet interval for more bytes; false when none came or

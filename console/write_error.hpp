@@ -7,4 +7,10 @@ namespace cramer {
 // whose reader has gone "Invalid argument"; that is EPIPE here.
 int lastWriteError();
 
+// After a write failed with error: true when the output only could not
+// take more at once (a non-blocking pipe that is full for a moment) and
+// can now, so the write is to be tried again; false when the failure
+// stands. Waits as long as it takes.
+bool waitedUntilWritable(int fd, int error);
+
 }  // namespace cramer

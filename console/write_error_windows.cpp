@@ -20,4 +20,8 @@ int lastWriteError() {
     return errno;
 }
 
+// The C runtime's writes to files, pipes and the console block: a write
+// that would block does not fail here.
+bool waitedUntilWritable(int /*fd*/, int /*error*/) { return false; }
+
 }  // namespace cramer

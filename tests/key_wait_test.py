@@ -115,7 +115,8 @@ class KeyWait(unittest.TestCase):
             self.assertEqual(terminal.finish(), 1)
 
     def test_signal_during_the_wait_restores_the_terminal(self):
-        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT,
+                    signal.SIGUSR1, signal.SIGALRM, signal.SIGUSR2, signal.SIGVTALRM):
             with self.subTest(sig.name), Terminal() as terminal:
                 before = terminal.settings()
                 terminal.start(COMMAND, stdin=WORKED_INPUT, stdout=None)

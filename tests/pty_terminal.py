@@ -56,9 +56,9 @@ class Terminal:
         path.write_bytes(content)
         return path
 
-    def start(self, command, stdin, stdout):
-        """stdin and stdout: bytes for a file, None for the terminal, or
-        subprocess.PIPE for a pipe."""
+    def start(self, command, stdin, stdout, stderr=b""):
+        """stdin, stdout and stderr: bytes for a file, None for the
+        terminal, or subprocess.PIPE for a pipe."""
         tty = os.ttyname(self.slave)
         opened = []
         def stream(value, name, mode):
@@ -73,7 +73,7 @@ class Terminal:
             self.process = subprocess.Popen(
                 [sys.executable, "-c", BECOME_SESSION, tty, *command],
                 stdin=stream(stdin, "stdin", "rb"), stdout=stream(stdout, "stdout", "wb"),
-                stderr=stream(b"", "stderr", "wb"))
+                stderr=stream(stderr, "stderr", "wb"))
         finally:
             for handle in opened:
                 handle.close()

@@ -18,6 +18,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -144,6 +145,33 @@ class ReadErrors(unittest.TestCase):
 
 
 class WriteErrors(unittest.TestCase):
+    @unittest.skipIf(WINDOWS, "a POSIX non-blocking pipe")
+    def test_momentarily_full_non_blocking_pipe(self):
+        # Standard output a non-blocking pipe (its open file shared with
+        # another writer), full when cramer starts and read a moment later.
+        read_end, write_end = os.pipe()
+        os.set_blocking(write_end, False)
+        filler = b""
+        try:
+            while True:
+                filler += b"f" * os.write(write_end, b"f" * 4096)
+        except BlockingIOError:
+            pass
+        with tempfile.TemporaryFile() as err:
+            process = subprocess.Popen([*COMMAND], stdin=subprocess.PIPE, stdout=write_end,
+                                       stderr=err, start_new_session=True)
+            os.close(write_end)
+            process.stdin.write(b"1 1 1 1 -2 0\n")
+            process.stdin.close()
+            time.sleep(0.3)  # cramer finds the pipe full meanwhile
+            with os.fdopen(read_end, "rb") as pipe:
+                received = pipe.read()
+            self.assertEqual(process.wait(timeout=60), 0)
+            err.seek(0)
+            self.assertEqual(err.read(), b"")
+        self.assertEqual(received[:len(filler)], filler)
+        self.assertEqual(received[len(filler):], (GOLDEN / "worked_example.out").read_bytes())
+
     def test_failed_writes_are_reported(self):
         cases = [
             ("full disk", lambda: open("/dev/full", "wb"), "No space left on device"),
