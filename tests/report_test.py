@@ -121,6 +121,35 @@ class GoldenReport(unittest.TestCase):
                 self.assertEqual(result.returncode, 0)
 
 
+class ByteOrderMark(unittest.TestCase):
+    """The mark at the very start, when a pipe hands it over a byte at a time."""
+
+    def test_mark_in_pieces(self):
+        rest = b"2 3 8 1 -1 -1\n"
+        cases = [
+            ("whole mark, a byte at a time", [b"\xef", b"\xbb", b"\xbf", rest],
+             "second_example", 0, ""),
+            ("the mark alone, then the numbers", [b"\xef\xbb\xbf", rest], "second_example", 0, ""),
+            ("a part of the mark", [b"\xef", b"\xbb", rest], "empty_input", 1,
+             "cramer: cannot read A: not a number\n" + NO_ROOT),
+        ]
+        for name, pieces, golden, status, stderr in cases:
+            with self.subTest(name), tempfile.TemporaryFile() as out, \
+                    tempfile.TemporaryFile() as err:
+                process = subprocess.Popen([*COMMAND], stdin=subprocess.PIPE, stdout=out,
+                                           stderr=err, start_new_session=True)
+                for piece in pieces:
+                    time.sleep(0.05)
+                    process.stdin.write(piece)
+                    process.stdin.flush()
+                process.stdin.close()
+                self.assertEqual(process.wait(timeout=60), status)
+                out.seek(0)
+                err.seek(0)
+                self.assertEqual(fold(out.read()), fold((GOLDEN / f"{golden}.out").read_bytes()))
+                self.assertEqual(fold(err.read()).decode(), stderr)
+
+
 class ReadErrors(unittest.TestCase):
     """A read of standard input that fails is named, not taken for the end of input."""
 
