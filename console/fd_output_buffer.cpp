@@ -24,9 +24,9 @@ bool FdOutputBuffer::drain() {
         if (written >= 0) {
             next += written;
         } else if (errno != EINTR) {
-            const int error = lastWriteError();
-            if (!waitedUntilWritable(fd_, error)) {
-                error_ = error;
+            const int cause = lastWriteError();
+            if (!waitedUntilWritable(fd_, cause)) {
+                error_ = cause;
             }
         }
     }

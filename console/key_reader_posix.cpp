@@ -100,8 +100,8 @@ extern "C" void restoreAndStop(int /*signalNumber*/) {
         (void)tcsetattr(fd, TCSANOW, &savedSettings);
     }
     setHandler(SIGTSTP, SIG_DFL);
-    (void)raise(SIGTSTP);  // stops the process once the handler returns
     errno = savedErrno;
+    (void)raise(SIGTSTP);  // blocked in here: stops the process once the handler returns
 }
 
 extern "C" void rawAgain(int /*signalNumber*/) {
