@@ -71,27 +71,46 @@ class Shell:
 
 
 class JobControl(unittest.TestCase):
-    def stop(self, shell, pid):
-        # Ctrl+Z is a key during the wait: the stop comes from elsewhere.
+    def start_and_stop(self, shell):
+        """cramer started in the foreground, waiting for its key, then
+        stopped. Ctrl+Z is a key during the wait: the stop comes from
+        elsewhere."""
+        pid = shell.start_cramer()
+        shell.wait_until(shell.raw, "the key wait")
         mark = len(shell.terminal.shown)
         os.kill(pid, signal.SIGTSTP)
         shell.expect(rb"Stopped", mark)
         shell.expect(rb"\$ ", mark)
 
-    def test_stopped_then_fg_one_key_ends_the_wait(self):
+    def assert_one_key_ends_the_wait(self, shell, what):
+        terminal = shell.terminal
+        shell.wait_until(shell.raw, what)
+        mark = len(terminal.shown)
+        terminal.type(b"q")
+        shell.expect(rb"\$ ", mark)  # cramer ended: the prompt is back
+        self.assertNotIn(b"q", bytes(terminal.shown[mark:]), "the key was echoed")
+        shell.type("echo status=$?")
+        shell.expect(rb"status=0", mark)
+
+    def test_stopped_then_fg(self):
         with Terminal() as terminal:
             shell = Shell(terminal)
-            pid = shell.start_cramer()
-            shell.wait_until(shell.raw, "the key wait")
-            self.stop(shell, pid)
+            self.start_and_stop(shell)
             shell.type("fg")
-            shell.wait_until(shell.raw, "raw mode again after fg")
-            mark = len(terminal.shown)
-            terminal.type(b"q")
-            shell.expect(rb"\$ ", mark)  # cramer ended: the prompt is back
-            self.assertNotIn(b"q", bytes(terminal.shown[mark:]), "the key was echoed")
-            shell.type("echo status=$?")
-            shell.expect(rb"status=0", mark)
+            self.assert_one_key_ends_the_wait(shell, "raw mode again after fg")
+
+    def test_stopped_then_killed(self):
+        with Terminal() as terminal:
+            shell = Shell(terminal)
+            self.start_and_stop(shell)
+            self.assertIn(b"Terminated", shell.kill_job_1())
+
+    def test_started_in_the_background_then_fg(self):
+        with Terminal() as terminal:
+            shell = Shell(terminal)
+            shell.start_cramer(background=True)
+            shell.type("sleep 0.5; fg")
+            self.assert_one_key_ends_the_wait(shell, "the key wait after fg")
 
     def test_started_in_the_background_then_killed(self):
         with Terminal() as terminal:
@@ -101,26 +120,6 @@ class JobControl(unittest.TestCase):
             shell.type("sleep 0.5; jobs")
             shell.expect(rb"Stopped", mark)  # by SIGTTOU, as it went raw
             self.assertIn(b"Terminated", shell.kill_job_1())
-
-    def test_stopped_then_killed(self):
-        with Terminal() as terminal:
-            shell = Shell(terminal)
-            pid = shell.start_cramer()
-            shell.wait_until(shell.raw, "the key wait")
-            self.stop(shell, pid)
-            self.assertIn(b"Terminated", shell.kill_job_1())
-
-    def test_started_in_the_background_then_fg(self):
-        with Terminal() as terminal:
-            shell = Shell(terminal)
-            shell.start_cramer(background=True)
-            mark = len(terminal.shown)
-            shell.type("sleep 0.5; fg")
-            shell.wait_until(shell.raw, "the key wait after fg")
-            terminal.type(b"k")
-            shell.expect(rb"\$ ", mark + 1)
-            shell.type("echo status=$?")
-            shell.expect(rb"status=0", mark)
 
 
 if __name__ == "__main__":
