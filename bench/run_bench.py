@@ -18,18 +18,6 @@ import time
 MIB = 1024 * 1024
 
 
-def write_number(path, digits):
-    """'0.' and then the digits 1234567890 over and over: a valid number."""
-    block = b"1234567890" * (MIB // 10 + 1)
-    with open(path, "wb") as out:
-        out.write(b"0.")
-        left = digits
-        while left > 0:
-            out.write(block[:min(left, len(block))])
-            left -= min(left, len(block))
-        out.write(b" 1 1 1 1 1\n")
-
-
 # Each shape: what comes before, the character repeated to fill the size,
 # and what comes after (the rest of the six numbers).
 SHAPES = [
@@ -75,6 +63,11 @@ def shape_table(cramer, launcher, folder, megabytes):
         kib, _ = peak_kib(launcher, [cramer], path)
         print(f"  {name:30} {ours:8.3f}s {cat:8.3f}s {ours / cat:6.2f} {kib:6d} KiB")
     os.unlink(path)
+
+
+def write_number(path, digits):
+    """'0.' and then the digits 1234567890 over and over: a valid number."""
+    write_shape(path, b"0.", b"1234567890", b" 1 1 1 1 1\n", digits)
 
 
 def peak_kib(launcher, command, stdin_path):

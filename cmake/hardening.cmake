@@ -18,8 +18,8 @@ if(WIN32)
 endif()
 
 # -z now would make the whole GOT read-only too, but it resolves every C
-# library symbol at start-up: 370,905 instructions for a whole run instead
-# of 321,872 (2.78 and 2.41 times /bin/true), past the start-up budget of
+# library symbol at start-up: 370,699 instructions for a whole run instead
+# of 321,123 (2.78 and 2.41 times /bin/true, bench/startup_cost.py), past the start-up budget of
 # 2.5 times. Lazy binding stays, with the rest of RELRO.
 option(CRAMER_BIND_NOW "Resolve every symbol at start-up, so that the GOT can be read-only" OFF)
 set(release "$<CONFIG:Release>")

@@ -41,15 +41,13 @@ set(CRAMER_MAINTAINER "The cramer developers <maintainers@users.noreply.c-seed-3
     CACHE STRING "The Debian package's maintainer")
 
 # Debian's name for the processor the binary is built for.
-set(debian_architectures x86_64=amd64 AMD64=amd64 aarch64=arm64 arm64=arm64 i686=i386 i386=i386)
-foreach(pair IN LISTS debian_architectures)
-  string(REPLACE "=" ";" pair "${pair}")
-  list(GET pair 0 processor)
-  if(CMAKE_SYSTEM_PROCESSOR STREQUAL processor)
-    list(GET pair 1 CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
-  endif()
-endforeach()
-if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE i386)
+else()
   message(STATUS "No Debian architecture known for ${CMAKE_SYSTEM_PROCESSOR}: dpkg's own is used")
 endif()
 

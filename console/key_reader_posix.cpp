@@ -58,47 +58,47 @@ bool setSettings(int fd, const termios& settings) {
 // Every signal whose default action ends the process: the terminal is put
 // back first. Then the stop signal (Ctrl+Z's, sent by kill -TSTP here, as
 // Ctrl+Z is a key) and the one that continues after a stop.
-constexpr std::array fatalSignals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
-                                  SIGFPE,  SIGSEGV, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
-                                  SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS};
-constexpr std::size_t handledCount = fatalSignals.size() + 2;
+constexpr std::array handledSignals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT,
+                                    SIGBUS,  SIGFPE,  SIGSEGV, SIGUSR1,   SIGUSR2, SIGPIPE,
+                                    SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ,   SIGVTALRM,
+                                    SIGPROF, SIGSYS,  SIGTSTP, SIGCONT};
 
-sigset_t handledSignals() {
+sigset_t handledSet() {
     sigset_t set;
     sigemptyset(&set);
-    for (const int signalNumber : fatalSignals) {
+    for (const int signalNumber : handledSignals) {
         sigaddset(&set, signalNumber);
     }
-    sigaddset(&set, SIGTSTP);
-    sigaddset(&set, SIGCONT);
     return set;
 }
 
 void setHandler(int signalNumber, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
-    action.sa_mask = handledSignals();  // handlers never run inside one another
+    action.sa_mask = handledSet();  // handlers never run inside one another
     action.sa_flags = SA_RESTART;
     (void)sigaction(signalNumber, &action, nullptr);
 }
 
-// The terminal is changed only from the foreground: in the background the
-// change would stop the process, inside a handler. There it is not raw.
-extern "C" void restoreAndRaise(int signalNumber) {
+// For the handlers: the terminal is changed only from the foreground; in
+// the background the change would stop the process, inside a handler (and
+// there the terminal is not raw).
+void setInForeground(int action, const termios& settings) {
     const int fd = rawTerminal;
     if (fd >= 0 && inForeground(fd)) {
-        (void)tcsetattr(fd, TCSAFLUSH, &savedSettings);
+        (void)tcsetattr(fd, action, &settings);
     }
+}
+
+extern "C" void restoreAndRaise(int signalNumber) {
+    setInForeground(TCSAFLUSH, savedSettings);
     setHandler(signalNumber, SIG_DFL);
     (void)raise(signalNumber);  // delivered, and so ends the process, once the handler returns
 }
 
 extern "C" void restoreAndStop(int /*signalNumber*/) {
     const int savedErrno = errno;
-    const int fd = rawTerminal;
-    if (fd >= 0 && inForeground(fd)) {
-        (void)tcsetattr(fd, TCSANOW, &savedSettings);
-    }
+    setInForeground(TCSANOW, savedSettings);
     setHandler(SIGTSTP, SIG_DFL);
     errno = savedErrno;
     (void)raise(SIGTSTP);  // blocked in here: stops the process once the handler returns
@@ -109,11 +109,16 @@ extern "C" void rawAgain(int /*signalNumber*/) {
     if (catchingStop != 0) {
         setHandler(SIGTSTP, restoreAndStop);
     }
-    const int fd = rawTerminal;
-    if (fd >= 0 && inForeground(fd)) {
-        (void)tcsetattr(fd, TCSAFLUSH, &rawSettings);
-    }
+    setInForeground(TCSAFLUSH, rawSettings);
     errno = savedErrno;
+}
+
+void (*handlerFor(int signalNumber))(int) {
+    switch (signalNumber) {
+        case SIGTSTP: return restoreAndStop;
+        case SIGCONT: return rawAgain;
+        default: return restoreAndRaise;
+    }
 }
 
 // Raw mode for one scope, with the terminal put back on every way out:
@@ -123,18 +128,23 @@ extern "C" void rawAgain(int /*signalNumber*/) {
 class RawMode {
 public:
     RawMode(int fd, const termios& saved) : fd_(fd) {
-        const sigset_t handled = handledSignals();
+        const sigset_t handled = handledSet();
         sigset_t previousMask;
         (void)sigprocmask(SIG_BLOCK, &handled, &previousMask);
         savedSettings = saved;
         rawSettings = makeRaw(saved);
         rawTerminal = fd;
-        std::size_t i = 0;
-        for (const int signalNumber : fatalSignals) {
-            install(i++, signalNumber, restoreAndRaise);
+        for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+            (void)sigaction(handledSignals[i], nullptr, &previous_[i]);
+            // A signal the caller chose to ignore stays ignored.
+            const bool caught = previous_[i].sa_handler != SIG_IGN;
+            if (caught) {
+                setHandler(handledSignals[i], handlerFor(handledSignals[i]));
+            }
+            if (handledSignals[i] == SIGTSTP) {
+                catchingStop = caught ? 1 : 0;
+            }
         }
-        catchingStop = install(i++, SIGTSTP, restoreAndStop) ? 1 : 0;
-        (void)install(i++, SIGCONT, rawAgain);
         const bool foreground = inForeground(fd);
         if (foreground) {
             active_ = setSettings(fd, rawSettings);
@@ -150,39 +160,25 @@ public:
     RawMode(const RawMode&) = delete;
     RawMode& operator=(const RawMode&) = delete;
     ~RawMode() {
-        const sigset_t handled = handledSignals();
+        const sigset_t handled = handledSet();
         sigset_t previousMask;
         (void)sigprocmask(SIG_BLOCK, &handled, &previousMask);
         rawTerminal = -1;
         if (inForeground(fd_)) {
             (void)setSettings(fd_, savedSettings);
         }
-        std::size_t i = 0;
-        for (const int signalNumber : fatalSignals) {
-            (void)sigaction(signalNumber, &previous_[i++], nullptr);
+        for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+            (void)sigaction(handledSignals[i], &previous_[i], nullptr);
         }
-        (void)sigaction(SIGTSTP, &previous_[i++], nullptr);
-        (void)sigaction(SIGCONT, &previous_[i], nullptr);
         (void)sigprocmask(SIG_SETMASK, &previousMask, nullptr);
     }
 
     [[nodiscard]] bool active() const { return active_; }
 
 private:
-    // Installs the handler unless the caller chose to ignore the signal,
-    // which stays ignored; whether it was installed.
-    bool install(std::size_t slot, int signalNumber, void (*handler)(int)) {
-        (void)sigaction(signalNumber, nullptr, &previous_[slot]);
-        if (previous_[slot].sa_handler == SIG_IGN) {
-            return false;
-        }
-        setHandler(signalNumber, handler);
-        return true;
-    }
-
     int fd_;
     bool active_ = false;
-    std::array<struct sigaction, handledCount> previous_{};
+    std::array<struct sigaction, handledSignals.size()> previous_{};
 };
 
 // Waits up to the quiet interval for more bytes; false when none came or

@@ -327,9 +327,6 @@ ScannedNumber scan(Source& input, bool& reachedEnd) {
         number.sign(input.current());
         input.advance();
     }
-    if (is('0')) {  // leading zeros, as the standard extraction takes them first
-        number.leadingZeros(input.skipWhile(Zero{}).count, false);
-    }
     bool foundPoint = false;
     bool foundExponent = false;
     while (!input.atEnd()) {
@@ -339,6 +336,7 @@ ScannedNumber scan(Source& input, bool& reachedEnd) {
             number.moreDigits(run.count, run.nonZero, foundPoint);
             continue;
         }
+        // Zeros before the first significant digit, before or after the point.
         if (ch == '0' && !foundExponent && number.beforeFirstSignificantDigit()) {
             number.leadingZeros(input.skipWhile(Zero{}).count, foundPoint);
             continue;

@@ -53,39 +53,35 @@ class KeyWaitUnderWine(unittest.TestCase):
             self.assertIn("PressAnyKeyToContinue", terminal.screen_text())
             self.assertEqual(status, 0, "the probe saw no mode 0, or the mode not put back")
 
+    def type_then_assert_waiting(self, terminal, typed):
+        """cramer on the terminal, given what is typed at its first prompt
+        in one burst; once the closing lines are shown it must wait."""
+        terminal.start(COMMAND, stdin=None, stdout=None)
+        terminal.wait_for(lambda: "EnterTheValueForA;=" in terminal.screen_text(),
+                          "the first prompt")
+        time.sleep(1.0)  # see type_values
+        terminal.type(typed)
+        terminal.wait_for(lambda: "PressAnyKeyToContinue" in terminal.screen_text(),
+                          "the closing lines")
+        self.assertIn("TheValueOfX==>0.666667", terminal.screen_text())
+        # The mode is set right after the closing lines; give it a moment,
+        # then the program must still be waiting.
+        time.sleep(1.0)
+        terminal.pump()
+        self.assertIsNone(terminal.process.poll(), "the wait ended without a key")
+
     def test_typeahead_does_not_end_the_wait(self):
         for name, burst in (("xyz after the values", b"1 1 1 1 -2 0\rxyz"),
                             ("two Enters", b"1 1 1 1 -2 0\r\r")):
             with self.subTest(name), Terminal() as terminal:
-                terminal.start(COMMAND, stdin=None, stdout=None)
-                terminal.wait_for(lambda: "EnterTheValueForA;=" in terminal.screen_text(),
-                                  "the first prompt")
-                time.sleep(1.0)
-                terminal.type(burst)
-                terminal.wait_for(lambda: "PressAnyKeyToContinue" in terminal.screen_text(),
-                                  "the closing lines")
-                time.sleep(1.0)
-                terminal.pump()
-                self.assertIsNone(terminal.process.poll(), "typeahead ended the wait")
+                self.type_then_assert_waiting(terminal, burst)
                 terminal.type(b"k")
                 self.assertEqual(terminal.finish(), 0)
 
     def test_one_key_ends_the_wait(self):
         for name, key in KEYS:
             with self.subTest(name), Terminal() as terminal:
-                terminal.start(COMMAND, stdin=None, stdout=None)
-                terminal.wait_for(lambda: "EnterTheValueForA;=" in terminal.screen_text(),
-                                  "the first prompt")
-                type_values(terminal)
-                terminal.wait_for(lambda: "PressAnyKeyToContinue" in terminal.screen_text(),
-                                  "the closing lines")
-                screen = terminal.screen_text()
-                self.assertIn("TheValueOfX==>0.666667", screen)
-                # The mode is set right after the closing lines; give it a
-                # moment, then the program must still be waiting.
-                time.sleep(1.0)
-                terminal.pump()
-                self.assertIsNone(terminal.process.poll(), "ended without a key")
+                self.type_then_assert_waiting(terminal, b"1 1 1 1 -2 0\r")
                 terminal.type(key)
                 self.assertEqual(terminal.finish(), 0)
 
