@@ -7,6 +7,7 @@
 #include "console/key_reader.hpp"
 #include "input/block_input_buffer.hpp"
 #include "input/read_equation_pair.hpp"
+#include "input/standard_input.hpp"
 #include "solver/cramer.hpp"
 #include "solver/report.hpp"
 
@@ -20,14 +21,10 @@ namespace {
 // to std::cout, so each read flushes the prompt first.
 class StandardStreams {
 public:
-    StandardStreams()
-        : previousInput_(std::cin.rdbuf(&input_)), previousOutput_(std::cout.rdbuf(&output_)) {}
+    StandardStreams() : previousOutput_(std::cout.rdbuf(&output_)) {}
     StandardStreams(const StandardStreams&) = delete;
     StandardStreams& operator=(const StandardStreams&) = delete;
-    ~StandardStreams() {
-        std::cout.rdbuf(previousOutput_);
-        std::cin.rdbuf(previousInput_);
-    }
+    ~StandardStreams() { std::cout.rdbuf(previousOutput_); }
 
     // Flushes what is left; the errno of the first failed write, or 0.
     int finishOutput() {
@@ -37,8 +34,8 @@ public:
 
 private:
     FdInputBuffer input_{STDIN_FILENO};
+    StandardInput installed_{input_};
     FdOutputBuffer output_{STDOUT_FILENO};
-    std::streambuf* previousInput_;
     std::streambuf* previousOutput_;
 };
 

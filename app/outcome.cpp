@@ -1,29 +1,83 @@
 #include "app/outcome.hpp"
 
-#include <cmath>
+#include <array>
 #include <cstring>
 #include <ostream>
 
+#include "solver/solution_range.hpp"
+
 namespace cramer {
+namespace {
+
+// What was typed, between double quotes, in printable ASCII: any other
+// byte, and the quote and the backslash themselves, written \xHH.
+void writeQuoted(std::ostream& errors, const TypedText& typed) {
+    constexpr std::array<char, 17> hex{"0123456789ABCDEF"};
+    errors << '"';
+    for (const char c : typed.bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
+            errors << c;
+        } else {
+            errors << "\\x" << hex[byte >> 4U] << hex[byte & 0xFU];
+        }
+    }
+    errors << '"' << (typed.cut ? "..." : "");
+}
+
+void reportInputFailure(std::ostream& errors, const InputFailure& failure) {
+    if (failure.followedByText) {
+        errors << "cramer: " << failure.name << " is followed by ";
+        writeQuoted(errors, failure.typed);
+        errors << ", which is not part of a number\n";
+        return;
+    }
+    errors << "cramer: cannot read " << failure.name << ": ";
+    if (failure.readError != 0) {
+        errors << std::strerror(failure.readError);
+    } else if (failure.reason == ScanFailure::noInput || failure.typed.bytes.empty()) {
+        errors << describe(failure.reason);
+    } else {
+        writeQuoted(errors, failure.typed);
+        errors << " is " << describe(failure.reason);
+    }
+    errors << '\n';
+}
+
+// The status for the solution; its message, if any, written.
+int reportSolution(std::ostream& errors, const EquationPair& pair,
+                   const CramerSolution& solution) {
+    const RangeCheck check = checkRange(pair, solution);
+    switch (check.range) {
+        case SolutionRange::reliable:
+            return 0;
+        case SolutionRange::operationOverflows:
+        case SolutionRange::operationUnderflows:
+            errors << "cramer: " << check.operation
+                   << (check.range == SolutionRange::operationOverflows ? " overflows"
+                                                                         : " underflows")
+                   << " a double: the solution shown is not reliable\n";
+            break;
+        case SolutionRange::zeroDeterminant:
+            errors << "cramer: no unique solution: the determinant is 0\n";
+            break;
+        case SolutionRange::outOfRange:
+            errors << "cramer: the solution is out of the range of a double\n";
+            break;
+    }
+    return 2;
+}
+
+}  // namespace
 
 int reportOutcome(std::ostream& errors, const EquationInput& input,
                   const CramerSolution& solution, int writeError) {
     int status = 0;
     if (input.failure) {
-        const InputFailure& failure = *input.failure;
-        errors << "cramer: cannot read " << failure.name << ": "
-               << (failure.readError != 0 ? std::strerror(failure.readError)
-                                          : describe(failure.reason))
-               << '\n';
+        reportInputFailure(errors, *input.failure);
         status = 1;
-    }
-    if (!std::isfinite(solution.x) || !std::isfinite(solution.y)) {
-        if (solution.det == 0.0) {
-            errors << "cramer: no unique solution: the determinant is 0\n";
-        } else {
-            errors << "cramer: the solution is out of the range of a double\n";
-        }
-        status = status == 0 ? 2 : status;
+    } else {
+        status = reportSolution(errors, input.pair, solution);
     }
     if (writeError != 0) {
         errors << "cramer: write error: " << std::strerror(writeError) << '\n';

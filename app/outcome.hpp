@@ -7,10 +7,15 @@
 
 namespace cramer {
 
-// Says on the error stream what went wrong in the run, one "cramer: ..."
-// line each, and gives the exit status: 1 for a coefficient that could not
-// be read or a report that could not be written (writeError is the errno of
-// the failed write, 0 for none), else 2 when x or y is not finite, else 0.
+// Says on the error stream what is wrong with the run, as one
+// "cramer: ..." line for the first cause, and gives the exit status:
+//   1  a coefficient could not be read;
+//   2  the solution shown is not reliable: an operation on the way to it
+//      left the range of a double, the determinant is 0, or x or y is out
+//      of the range of a double;
+//   0  otherwise.
+// A report that could not be written (writeError is the errno of the
+// failed write, 0 for none) adds its own line and makes the status 1.
 int reportOutcome(std::ostream& errors, const EquationInput& input,
                   const CramerSolution& solution, int writeError);
 

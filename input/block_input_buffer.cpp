@@ -12,8 +12,12 @@ BlockInputBuffer::BlockInputBuffer() { setg(buffer_.data(), buffer_.data(), buff
 
 BlockInputBuffer::int_type BlockInputBuffer::underflow() {
     if (gptr() == egptr()) {
-        const std::size_t count = fill(buffer_.data(), buffer_.size());
-        setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+        // At the end of the input the block stays as it is, so that what a
+        // message quotes from it is still there.
+        if (const std::size_t count = fill(buffer_.data(), buffer_.size()); count > 0) {
+            mark_ = nullptr;
+            setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+        }
     }
     return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
 }
@@ -25,6 +29,19 @@ std::string_view BlockInputBuffer::window() {
 
 void BlockInputBuffer::take(std::size_t count) {
     gbump(static_cast<int>(count));  // at most one block: fits an int
+}
+
+std::string_view BlockInputBuffer::unread() const {
+    return {gptr(), static_cast<std::size_t>(egptr() - gptr())};
+}
+
+void BlockInputBuffer::mark() { mark_ = gptr(); }
+
+std::string_view BlockInputBuffer::sinceMark() const {
+    if (mark_ == nullptr) {
+        return {};
+    }
+    return {mark_, static_cast<std::size_t>(gptr() - mark_)};
 }
 
 std::size_t FdInputBuffer::fill(char* data, std::size_t capacity) {

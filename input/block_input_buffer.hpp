@@ -20,6 +20,16 @@ public:
     // Takes the first count characters of the window.
     void take(std::size_t count);
 
+    // The characters read but not yet taken, without reading more: empty
+    // once the input is used up, or before the first read.
+    [[nodiscard]] std::string_view unread() const;
+
+    // Marks where a number starts; sinceMark() then gives the characters
+    // taken since, while they are still in the buffer (empty once the
+    // buffer has been filled again).
+    void mark();
+    [[nodiscard]] std::string_view sinceMark() const;
+
     // The errno of a read that failed, 0 while none did. After a failure
     // the input ends there: nothing more is read.
     [[nodiscard]] virtual int readError() const { return 0; }
@@ -32,6 +42,7 @@ protected:
 
 private:
     std::array<char, 65536> buffer_;  // filled before it is read: no need to clear it
+    const char* mark_ = nullptr;      // null: nothing marked, or filled since
 };
 
 // Reads a file descriptor (standard input) block by block. A UTF-8

@@ -408,6 +408,8 @@ ScannedNumber scanNumber(std::istream& in) {
         if (!skipWhiteSpace(in, source)) {
             return {0.0, ScanFailure::noInput};
         }
+        source.finish();
+        block->mark();  // where the number starts, for a message that quotes it
         result = scan(source, reachedEnd);
     } else {
         // The sentry flushes the tied output and skips white space.
@@ -428,6 +430,8 @@ ScannedNumber scanNumber(std::istream& in) {
     in.setstate(state);
     return result;
 }
+
+bool isWhiteSpace(char c) { return Space{}(static_cast<unsigned char>(c)); }
 
 const char* describe(ScanFailure failure) {
     switch (failure) {

@@ -19,6 +19,9 @@ struct ScannedNumber {
 // number was too large.
 ScannedNumber scanNumber(std::istream& in);
 
+// White space as the extraction skips it: ' ', '\t', '\n', '\v', '\f', '\r'.
+bool isWhiteSpace(char c);
+
 // What a failure is called in a message: "not a number" and so on.
 const char* describe(ScanFailure failure);
 

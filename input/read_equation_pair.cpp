@@ -3,7 +3,7 @@
 #include <array>
 #include <iostream>
 
-#include "input/block_input_buffer.hpp"
+#include "input/standard_input.hpp"
 
 namespace cramer {
 namespace {
@@ -23,10 +23,27 @@ constexpr std::array<Coefficient, 6> coefficients{{
     {" Enter The Value For Y2 ; = \n", "Y2", &EquationPair::Y2},
 }};
 
-// The errno of a failed read of standard input, 0 while none failed.
-int standardInputError() {
-    const auto* const block = dynamic_cast<const BlockInputBuffer*>(std::cin.rdbuf());
-    return block == nullptr ? 0 : block->readError();
+// Why the number just scanned cannot be taken, if it cannot.
+std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
+                                        const ScannedNumber& number, bool last) {
+    const BlockInputBuffer* const input = standardInput();
+    if (input == nullptr) {
+        return std::nullopt;
+    }
+    if (const int error = input->readError(); error != 0) {
+        return InputFailure{coefficient.name, ScanFailure::noInput, error, {}};
+    }
+    const std::string_view following = input->unread();
+    if (number.failure != ScanFailure::none) {
+        return InputFailure{coefficient.name, number.failure, 0,
+                            typedText(input->sinceMark(), following)};
+    }
+    // The character that ended the last number was looked at already; the
+    // input past it is not read (at a terminal that would wait).
+    if (last && !following.empty() && !isWhiteSpace(following.front())) {
+        return InputFailure{coefficient.name, ScanFailure::none, 0, typedText({}, following), true};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -35,17 +52,15 @@ EquationInput readEquationPair() {
     EquationInput input;
     for (const Coefficient& coefficient : coefficients) {
         std::cout << coefficient.prompt;
-        if (!input.failure) {
-            const ScannedNumber number = scanNumber(std::cin);
-            if (const int error = standardInputError(); error != 0) {
-                std::cin.setstate(std::ios_base::failbit);
-                input.failure = InputFailure{coefficient.name, ScanFailure::noInput, error};
-            } else {
-                input.pair.*coefficient.field = number.value;
-                if (number.failure != ScanFailure::none) {
-                    input.failure = InputFailure{coefficient.name, number.failure};
-                }
-            }
+        if (input.failure) {
+            continue;
+        }
+        const ScannedNumber number = scanNumber(std::cin);
+        input.failure = checkNumber(coefficient, number, &coefficient == &coefficients.back());
+        if (input.failure && input.failure->readError != 0) {
+            std::cin.setstate(std::ios_base::failbit);
+        } else {
+            input.pair.*coefficient.field = number.value;
         }
     }
     return input;

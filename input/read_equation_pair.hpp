@@ -4,15 +4,21 @@
 
 #include "input/equation_pair.hpp"
 #include "input/number_scanner.hpp"
+#include "input/typed_text.hpp"
 
 namespace cramer {
 
 // The first coefficient that could not be read, and why: the scanner's
-// reason, or the errno of a read of standard input that failed (0 if none).
+// reason with what was typed there, or the errno of a read of standard
+// input that failed (0 if none). A sixth number that runs straight into
+// something that cannot continue it (Y2 typed as "2,5") is a failure too:
+// followedByText, with what follows it.
 struct InputFailure {
     const char* name;
     ScanFailure reason;
     int readError = 0;
+    TypedText typed;
+    bool followedByText = false;
 };
 
 struct EquationInput {
@@ -21,10 +27,12 @@ struct EquationInput {
 };
 
 // Writes the six prompts and reads the six coefficients from standard
-// input. After the first failed read nothing more is read or consumed: the
+// input (std::cin, reading the buffer of the StandardInput in scope).
+// After the first failed read nothing more is read or consumed: the
 // remaining prompts still follow one another and their fields hold 0. A
 // number whose reading met a failed read of standard input is a failed read
-// too, whatever was scanned before the failure: it holds 0.
+// too, whatever was scanned before the failure: it holds 0. Nothing is
+// ever read for a message: what it quotes was read already.
 EquationInput readEquationPair();
 
 }  // namespace cramer

@@ -109,8 +109,8 @@ class KeyWait(unittest.TestCase):
         with Terminal() as terminal:
             terminal.start(COMMAND, stdin=b"12abc\n", stdout=None)
             terminal.wait_until_raw()
-            self.assertEqual(terminal.output("stderr").decode().splitlines()[0],
-                             "cramer: cannot read K: not a number")
+            self.assertEqual(terminal.output("stderr").decode(),
+                             'cramer: cannot read K: "abc" is not a number\n')
             terminal.type(b"x")
             self.assertEqual(terminal.finish(), 1)
 

@@ -10,6 +10,7 @@
 
 #include "input/block_input_buffer.hpp"
 #include "input/read_equation_pair.hpp"
+#include "input/standard_input.hpp"
 #include "stdout_capture.hpp"
 
 namespace {
@@ -63,15 +64,14 @@ const ReadFailureCase readFailureCases[] = {
 
 // readEquationPair with std::cin reading the given buffer and the prompts
 // collected.
-cramer::EquationInput readFrom(std::streambuf& input, std::string& prompts) {
-    std::streambuf* const previous = std::cin.rdbuf(&input);
+cramer::EquationInput readFrom(cramer::BlockInputBuffer& input, std::string& prompts) {
     cramer::EquationInput result;
     {
+        const cramer::StandardInput installed(input);
         const StdoutCapture capture;
         result = cramer::readEquationPair();
         prompts = capture.text();
     }
-    std::cin.rdbuf(previous);
     std::cin.clear();
     return result;
 }

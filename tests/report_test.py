@@ -29,6 +29,17 @@ WINDOWS = bool(COMMAND) and COMMAND[-1].lower().endswith(".exe")
 NO_ROOT = "cramer: no unique solution: the determinant is 0\n"
 OUT_OF_RANGE = "cramer: the solution is out of the range of a double\n"
 
+
+def not_reliable(operation, what):
+    return f"cramer: {operation} {what} a double: the solution shown is not reliable\n"
+
+
+def followed_by(quoted):
+    return f'cramer: Y2 is followed by "{quoted}", which is not part of a number\n'
+
+
+SUBNORMAL_DET = "1 4.450147717014404e-308 1 1 4.450147717014403e-308 1\n"
+
 # name, standard input, golden file, exit status, standard error
 CASES = [
     ("worked_example", "1 1 1 1 -2 0\n", "worked_example", 0, ""),
@@ -41,9 +52,13 @@ CASES = [
     # passed over; after the first number it is not a number.
     ("byte_order_mark", "\ufeff2 3 8 1 -1 -1\n", "second_example", 0, ""),
     ("byte_order_mark_later", "2\ufeff 3 8 1 -1 -1\n", "byte_order_mark_later", 1,
-     "cramer: cannot read K: not a number\n" + NO_ROOT),
+     'cramer: cannot read K: "\\xEF\\xBB\\xBF" is not a number\n'),
     ("number_formats", "123456 1234567 0.0001 0.00001 -0 1e3\n", "number_formats", 0, ""),
     ("zero_determinant", "1 2 3 2 4 5\n", "zero_determinant", 2, NO_ROOT),
+    ("zero_determinant_no_numerator", "1 2 3 2 4 6\n", "zero_determinant_no_numerator", 2,
+     NO_ROOT),
+    ("zero_determinant_one_numerator", "1 2 3 2 4 7\n", "zero_determinant_one_numerator", 2,
+     NO_ROOT),
     ("all_zeros", "0 0 0 0 0 0\n", "all_zeros", 2, NO_ROOT),
     # A·Q and B·K round to the same double only when each product is
     # rounded on its own; fused, det would be 5.55112e-17.
@@ -52,20 +67,56 @@ CASES = [
      " 1.000000007450580596923828125 1\n", "products_rounded_apart", 2, NO_ROOT),
     # Kept in x87 extended precision, the first check's sum is 1.44538e-17.
     ("each_sum_rounded_to_double", "-0.4 1 -0 -3.4 -6.9 1.7\n", "each_sum_rounded_to_double", 0, ""),
+    # The products are in range; the quotient is not.
     ("quotient_overflows", "1e-200 0 1e200 0 1 1\n", "quotient_overflows", 2, OUT_OF_RANGE),
-    ("products_overflow", "1e200 1e200 1 1e200 1e200 1\n", "products_overflow", 2, OUT_OF_RANGE),
+    ("quotient_overflows_too", "1e-150 0 1e200 0 1e-150 1\n", "quotient_overflows_too", 2,
+     OUT_OF_RANGE),
+    ("quotient_underflows", "1e200 0 1e-200 0 1 1\n", "quotient_underflows", 2, OUT_OF_RANGE),
+    # A subnormal determinant from normal products is exact: x = 1, y = -0.
+    ("subnormal_determinant", SUBNORMAL_DET, "subnormal_determinant", 0, ""),
+    # Something on the way to the solution left the range of a double: the
+    # solution shown is not to be trusted, whatever it looks like.
+    ("products_overflow", "1e200 1e200 1 1e200 1e200 1\n", "products_overflow", 2,
+     not_reliable("A*Q", "overflows")),
+    ("product_overflows_answer_zero", "1e300 1 1 -1e300 1e300 1\n",
+     "product_overflows_answer_zero", 2, not_reliable("A*Q", "overflows")),
+    ("negative_product_overflows", "1e200 1e200 1 1e200 -1e200 1\n",
+     "negative_product_overflows", 2, not_reliable("A*Q", "overflows")),
+    ("in_range_solution_product_overflows", "2 3 8 1 -1 1e308\n",
+     "in_range_solution_product_overflows", 2, not_reliable("Y2*K", "overflows")),
+    ("determinant_overflows", "1e308 1 1 -1e308 1 1\n", "determinant_overflows", 2,
+     not_reliable("A*Q - B*K", "overflows")),
+    ("product_underflows", "1e-160 0 1 0 1e-160 1\n", "product_underflows", 2,
+     not_reliable("A*Q", "underflows")),
+    ("product_underflows_to_zero", "1e-300 0 1e-300 0 1e-300 1e-300\n",
+     "product_underflows_to_zero", 2, not_reliable("A*Q", "underflows")),
+    # Y2 runs into something that cannot continue a number: as a typo in
+    # any other place, status 1; the report shows what was read.
+    ("sixth_decimal_comma", "2 3 8 1 -1 2,5\n", "sixth_decimal_comma", 1, followed_by(",5")),
+    ("sixth_fraction", "2 3 8 1 -1 1/2\n", "sixth_fraction", 1, followed_by("/2")),
+    ("sixth_hexadecimal", "2 3 8 1 -1 0x10\n", "sixth_hexadecimal", 1, followed_by("x10")),
+    ("sixth_letters", "2 3 8 1 -1 -1abc", "sixth_letters", 1, followed_by("abc")),
+    # What was typed is quoted, from where the read stopped.
+    ("decimal_comma", "2,5 3 8 1 -1 -1\n", "decimal_comma", 1,
+     'cramer: cannot read K: ",5" is not a number\n'),
     ("not_a_number", "12abc\n", "not_a_number", 1,
-     "cramer: cannot read K: not a number\n" + NO_ROOT),
-    ("empty_input", "", "empty_input", 1, "cramer: cannot read A: no input left\n" + NO_ROOT),
+     'cramer: cannot read K: "abc" is not a number\n'),
+    ("a_sign_alone", "1 - 3 4 5 6\n", "a_sign_alone", 1,
+     'cramer: cannot read K: "-" is not a number\n'),
+    ("long_text_cut", "1 abcdefghijklmnopqrstuvwxyz 3\n", "a_sign_alone", 1,
+     'cramer: cannot read K: "abcdefghijklmnopqrst"... is not a number\n'),
+    ("quotes_and_control_bytes", '1 "a\\\x01\n', "a_sign_alone", 1,
+     'cramer: cannot read K: "\\x22a\\x5C\\x01" is not a number\n'),
+    ("empty_input", "", "empty_input", 1, "cramer: cannot read A: no input left\n"),
     ("input_ends_part_way", "1 2 3 4\n", "input_ends_part_way", 1,
      "cramer: cannot read Q: no input left\n"),
     ("too_large", "1 1 1 1 1e400 1\n", "too_large", 1,
-     "cramer: cannot read Q: too large for a double\n"),
+     'cramer: cannot read Q: "1e400" is too large for a double\n'),
     ("too_small", "1 1e-400 5 1 1 1\n", "too_small", 1,
-     "cramer: cannot read K: too small for a double\n" + NO_ROOT),
+     'cramer: cannot read K: "1e-400" is too small for a double\n'),
     ("just_below_smallest_normal", "2.2250738585072013e-308 1 1 1 1 1\n",
      "just_below_smallest_normal", 1,
-     "cramer: cannot read A: too small for a double\n" + NO_ROOT),
+     'cramer: cannot read A: "2.2250738585072013e-"... is too small for a double\n'),
 ]
 
 
@@ -131,7 +182,7 @@ class ByteOrderMark(unittest.TestCase):
              "second_example", 0, ""),
             ("the mark alone, then the numbers", [b"\xef\xbb\xbf", rest], "second_example", 0, ""),
             ("a part of the mark", [b"\xef", b"\xbb", rest], "empty_input", 1,
-             "cramer: cannot read A: not a number\n" + NO_ROOT),
+             'cramer: cannot read A: "\\xEF\\xBB2" is not a number\n'),
         ]
         for name, pieces, golden, status, stderr in cases:
             with self.subTest(name), tempfile.TemporaryFile() as out, \
@@ -150,13 +201,32 @@ class ByteOrderMark(unittest.TestCase):
                 self.assertEqual(fold(err.read()).decode(), stderr)
 
 
+class NothingReadAfterTheSixth(unittest.TestCase):
+    def test_input_left_open(self):
+        # The line feed after Y2 is all that decides: cramer reads no further,
+        # so it ends although more input could still come.
+        with tempfile.TemporaryFile() as out:
+            process = subprocess.Popen([*COMMAND], stdin=subprocess.PIPE, stdout=out,
+                                       stderr=subprocess.DEVNULL, start_new_session=True)
+            try:
+                process.stdin.write(b"1 1 1 1 -2 0\n")
+                process.stdin.flush()
+                self.assertEqual(process.wait(timeout=30), 0)
+            finally:
+                process.kill()
+                process.stdin.close()
+                process.wait()
+            out.seek(0)
+            self.assertEqual(fold(out.read()), fold((GOLDEN / "worked_example.out").read_bytes()))
+
+
 class ReadErrors(unittest.TestCase):
     """A read of standard input that fails is named, not taken for the end of input."""
 
     def assert_read_error(self, result, reason):
         self.assertEqual(result.stdout, fold((GOLDEN / "empty_input.out").read_bytes()))
         self.assertEqual(result.stderr.decode(),
-                         f"cramer: cannot read A: {reason}\n" + NO_ROOT)
+                         f"cramer: cannot read A: {reason}\n")
         self.assertEqual(result.returncode, 1)
 
     @unittest.skipIf(WINDOWS, "a directory cannot be standard input on Windows")
