@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     } else {
         cramer::FdInputBuffer input(0);
         std::istream in(&input);
-        const cramer::ScannedNumber number = cramer::scanNumber(in);
+        const cramer::ScannedNumber number = cramer::scanNumber(in, input);
         value = number.value;
         failed = number.failure != cramer::ScanFailure::none;
     }

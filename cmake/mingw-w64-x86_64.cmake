@@ -11,3 +11,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 find_program(WINE_PROGRAM wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
+# A standalone cramer.exe (and test programs): the C++ runtime and
+# winpthreads linked in.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)

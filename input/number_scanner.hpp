@@ -2,6 +2,8 @@
 
 #include <iosfwd>
 
+#include "input/block_input_buffer.hpp"
+
 namespace cramer {
 
 enum class ScanFailure { none, notANumber, noInput, tooLarge, tooSmall };
@@ -11,13 +13,14 @@ struct ScannedNumber {
     ScanFailure failure = ScanFailure::none;
 };
 
-// Reads one number from the stream exactly as the formatted extraction of
-// a double does in the classic locale (the same characters taken, the same
-// ones left, the same value and the same stream state) with one rule more:
-// a non-zero number below the smallest normal double is a failed read too.
+// Reads one number from the block buffer that the stream in reads, exactly
+// as the formatted extraction of a double does in the classic locale (the
+// same characters taken, the same ones left, the same value and the same
+// stream state, the tied output flushed first) with one rule more: a
+// non-zero number below the smallest normal double is a failed read too.
 // A failed read holds 0, or the largest finite double of its sign when the
-// number was too large.
-ScannedNumber scanNumber(std::istream& in);
+// number was too large. Marks the buffer where the number starts.
+ScannedNumber scanNumber(std::istream& in, BlockInputBuffer& input);
 
 // White space as the extraction skips it: ' ', '\t', '\n', '\v', '\f', '\r'.
 bool isWhiteSpace(char c);

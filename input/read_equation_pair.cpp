@@ -23,20 +23,17 @@ constexpr std::array<Coefficient, 6> coefficients{{
     {" Enter The Value For Y2 ; = \n", "Y2", &EquationPair::Y2},
 }};
 
-// Why the number just scanned cannot be taken, if it cannot.
+// Why the number just scanned from input cannot be taken, if it cannot.
 std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
-                                        const ScannedNumber& number, bool last) {
-    const BlockInputBuffer* const input = standardInput();
-    if (input == nullptr) {
-        return std::nullopt;
-    }
-    if (const int error = input->readError(); error != 0) {
+                                        const ScannedNumber& number,
+                                        const BlockInputBuffer& input, bool last) {
+    if (const int error = input.readError(); error != 0) {
         return InputFailure{coefficient.name, ScanFailure::noInput, error, {}};
     }
-    const std::string_view following = input->unread();
+    const std::string_view following = input.unread();
     if (number.failure != ScanFailure::none) {
         return InputFailure{coefficient.name, number.failure, 0,
-                            typedText(input->sinceMark(), following)};
+                            typedText(input.sinceMark(), following)};
     }
     // The character that ended the last number was looked at already; the
     // input past it is not read (at a terminal that would wait).
@@ -55,8 +52,14 @@ EquationInput readEquationPair() {
         if (input.failure) {
             continue;
         }
-        const ScannedNumber number = scanNumber(std::cin);
-        input.failure = checkNumber(coefficient, number, &coefficient == &coefficients.back());
+        BlockInputBuffer* const buffer = standardInput();
+        if (buffer == nullptr) {
+            input.failure = InputFailure{coefficient.name, ScanFailure::noInput, 0, {}};
+            continue;
+        }
+        const ScannedNumber number = scanNumber(std::cin, *buffer);
+        input.failure =
+            checkNumber(coefficient, number, *buffer, &coefficient == &coefficients.back());
         if (input.failure && input.failure->readError != 0) {
             std::cin.setstate(std::ios_base::failbit);
         } else {

@@ -1,5 +1,6 @@
 // libFuzzer target: arbitrary bytes read as one number by cramer's scanner,
-// through a string stream and through a block buffer (the first byte picks
+// through a block buffer holding them all in one block and through one that
+// hands them out a few at a time (the first byte picks
 // the block size: small ones, and ones past the scanner's 32-byte chunk so
 // that its runs cross chunks and blocks), must give exactly what the
 // standard extraction with the underflow rule gives. Any difference aborts.

@@ -5,7 +5,7 @@
 #     reproducible_test.sh SOURCE_DIR PRESET
 set -eu
 source_dir=$1
-preset=$2
+preset=${2:?"reproducible_test: no preset: configure this build folder with one"}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -13,9 +13,9 @@ build() {
   mkdir -p "$1"
   (cd "$source_dir" && tar --exclude=./build --exclude=./.git -cf - .) | (cd "$1" && tar -xf -)
   (cd "$1" &&
-   cmake --preset "$preset" -DBUILD_TESTING=OFF -DCRAMER_LINT=OFF -DCRAMER_BENCH=OFF > build.log 2>&1 &&
+   cmake --preset "$preset" -DBUILD_TESTING=OFF > build.log 2>&1 &&
    cmake --build --preset "$preset" >> build.log 2>&1 &&
-   cpack --preset "$preset" >> build.log 2>&1) || { cat "$1/build.log"; exit 1; }
+   cd "build/$preset" && cpack >> ../../build.log 2>&1) || { cat "$1/build.log"; exit 1; }
 }
 
 build "$scratch/first"

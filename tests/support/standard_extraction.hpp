@@ -17,9 +17,8 @@ struct Extraction {
 
 Extraction standardExtraction(const std::string& text);
 
-// The same three things from cramer's scanner, through a string stream
-// (blockSize 0) or through a block buffer that hands out blockSize
-// characters at a time.
+// The same three things from cramer's scanner, through a block buffer that
+// hands out blockSize characters at a time (0: the whole text as one block).
 Extraction scannerExtraction(const std::string& text, std::size_t blockSize);
 
 // Whether the C library's strtod rounds as the floating-point environment

@@ -1,5 +1,15 @@
-"""A pseudo-terminal that becomes the controlling terminal of a program
-under test, for the key-wait tests."""
+"""What the tests of the real cramer binary share: the golden files and the
+worked example's input, the command line that CTest gives each script, and
+a pseudo-terminal that becomes the controlling terminal of the program
+under test.
+
+Every script is started as
+
+    SCRIPT CRAMER [EXTRA...] --emulator [EMULATOR...]
+
+with the emulator (qemu for a cross build, wine for Windows) empty for a
+native build.
+"""
 import fcntl
 import os
 import re
@@ -11,6 +21,39 @@ import tempfile
 import termios
 import time
 from pathlib import Path
+
+GOLDEN = Path(__file__).resolve().parents[1] / "report" / "golden"
+# The spec's worked example, 1 1 1 1 -2 0: its input beside its report.
+WORKED_INPUT = (GOLDEN / "worked_example.in").read_bytes()
+
+
+def golden(name):
+    return (GOLDEN / f"{name}.out").read_bytes()
+
+
+class CommandLine:
+    """The binary, any further arguments, and the emulator to run it under."""
+
+    def __init__(self, argv):
+        if "--emulator" in argv:
+            split = argv.index("--emulator")
+            argv, self.emulator = argv[:split], argv[split + 1:]
+        else:
+            self.emulator = []
+        self.binary, *self.extra = argv or [""]
+        self.command = [*self.emulator, self.binary]
+        # cramer.exe, under wine: CR LF line ends.
+        self.windows = self.binary.lower().endswith(".exe")
+
+
+ARGS = CommandLine(sys.argv[1:])
+COMMAND = ARGS.command
+
+
+def run_tests():
+    import unittest
+    unittest.main(argv=sys.argv[:1], verbosity=2)
+
 
 DEADLINE = 20.0  # seconds; only a guard against a hang, never a measurement
 

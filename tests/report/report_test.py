@@ -5,8 +5,8 @@ files, with its exit status and standard error.
 Every run is in a new session with no controlling terminal, so the key wait
 returns at once and nothing here can block on a key.
 
-    report_test.py [EMULATOR] CRAMER            run the suite
-    CRAMER_REGENERATE=1 report_test.py CRAMER   rewrite the golden files
+    report_test.py CRAMER --emulator [EMULATOR...]            run the suite
+    CRAMER_REGENERATE=1 report_test.py CRAMER --emulator     rewrite the golden files
 
 For a Windows cramer.exe (run under wine as EMULATOR), line ends are CR LF:
 they are folded before comparing.
@@ -16,15 +16,13 @@ pipe open after the program has ended.
 import os
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
-from pathlib import Path
 
-GOLDEN = Path(__file__).resolve().parent / "golden"
-COMMAND = sys.argv[1:] if __name__ == "__main__" else []
-WINDOWS = bool(COMMAND) and COMMAND[-1].lower().endswith(".exe")
+from harness import ARGS, COMMAND, GOLDEN, WORKED_INPUT, golden, run_tests
+
+WINDOWS = ARGS.windows
 
 NO_ROOT = "cramer: no unique solution: the determinant is 0\n"
 OUT_OF_RANGE = "cramer: the solution is out of the range of a double\n"
@@ -42,11 +40,11 @@ SUBNORMAL_DET = "1 4.450147717014404e-308 1 1 4.450147717014403e-308 1\n"
 
 # name, standard input, golden file, exit status, standard error
 CASES = [
-    ("worked_example", "1 1 1 1 -2 0\n", "worked_example", 0, ""),
+    ("worked_example", WORKED_INPUT.decode(), "worked_example", 0, ""),
     ("second_example", "2 3 8 1 -1 -1\n", "second_example", 0, ""),
     ("one_value_a_line", "2\n3\n8\n1\n-1\n-1\n", "second_example", 0, ""),
     ("no_final_line_feed", "2 3 8 1 -1 -1", "second_example", 0, ""),
-    ("values_left_over", "1 1 1 1 -2 0 7 8 junk\n", "worked_example", 0, ""),
+    ("values_left_over", WORKED_INPUT.decode().rstrip() + " 7 8 junk\n", "worked_example", 0, ""),
     ("signs_and_exponents", "+2 3e0 0.8e1 1 -1 -.1E1\n", "second_example", 0, ""),
     # A byte-order mark at the very start, as some editors save one, is
     # passed over; after the first number it is not a number.
@@ -150,11 +148,11 @@ def run(stdin_text, args=(), env=None, stdout=None, preexec_fn=None, stdin=None)
 class GoldenReport(unittest.TestCase):
     def test_cases(self):
         regenerate = os.environ.get("CRAMER_REGENERATE") == "1"
-        for name, stdin_text, golden, status, stderr in CASES:
+        for name, stdin_text, golden_name, status, stderr in CASES:
             with self.subTest(name):
                 result = run(stdin_text)
-                path = GOLDEN / (golden + ".out")
-                if regenerate and golden == name:
+                path = GOLDEN / (golden_name + ".out")
+                if regenerate and golden_name == name:
                     path.write_bytes(result.stdout)
                 self.assertEqual(result.stdout, fold(path.read_bytes()))
                 self.assertEqual(result.stdout.count(b"\n"), 65)
@@ -162,12 +160,12 @@ class GoldenReport(unittest.TestCase):
                 self.assertEqual(result.returncode, status)
 
     def test_arguments_and_locale_change_nothing(self):
-        expected = fold((GOLDEN / "worked_example.out").read_bytes())
+        expected = fold(golden("worked_example"))
         env = dict(os.environ, LC_ALL="de_DE.UTF-8", LANG="fr_FR.UTF-8",
                    LC_NUMERIC="de_DE.UTF-8")
         for args, environment in [(("--help", "-x", "1"), None), ((), env)]:
             with self.subTest(args=args, env=environment is not None):
-                result = run("1 1 1 1 -2 0\n", args, environment)
+                result = run(WORKED_INPUT.decode(), args, environment)
                 self.assertEqual(result.stdout, expected)
                 self.assertEqual(result.returncode, 0)
 
@@ -184,7 +182,7 @@ class ByteOrderMark(unittest.TestCase):
             ("a part of the mark", [b"\xef", b"\xbb", rest], "empty_input", 1,
              'cramer: cannot read A: "\\xEF\\xBB2" is not a number\n'),
         ]
-        for name, pieces, golden, status, stderr in cases:
+        for name, pieces, golden_name, status, stderr in cases:
             with self.subTest(name), tempfile.TemporaryFile() as out, \
                     tempfile.TemporaryFile() as err:
                 process = subprocess.Popen([*COMMAND], stdin=subprocess.PIPE, stdout=out,
@@ -197,7 +195,7 @@ class ByteOrderMark(unittest.TestCase):
                 self.assertEqual(process.wait(timeout=60), status)
                 out.seek(0)
                 err.seek(0)
-                self.assertEqual(fold(out.read()), fold((GOLDEN / f"{golden}.out").read_bytes()))
+                self.assertEqual(fold(out.read()), fold(golden(golden_name)))
                 self.assertEqual(fold(err.read()).decode(), stderr)
 
 
@@ -209,7 +207,7 @@ class NothingReadAfterTheSixth(unittest.TestCase):
             process = subprocess.Popen([*COMMAND], stdin=subprocess.PIPE, stdout=out,
                                        stderr=subprocess.DEVNULL, start_new_session=True)
             try:
-                process.stdin.write(b"1 1 1 1 -2 0\n")
+                process.stdin.write(WORKED_INPUT)
                 process.stdin.flush()
                 self.assertEqual(process.wait(timeout=30), 0)
             finally:
@@ -217,14 +215,14 @@ class NothingReadAfterTheSixth(unittest.TestCase):
                 process.stdin.close()
                 process.wait()
             out.seek(0)
-            self.assertEqual(fold(out.read()), fold((GOLDEN / "worked_example.out").read_bytes()))
+            self.assertEqual(fold(out.read()), fold(golden("worked_example")))
 
 
 class ReadErrors(unittest.TestCase):
     """A read of standard input that fails is named, not taken for the end of input."""
 
     def assert_read_error(self, result, reason):
-        self.assertEqual(result.stdout, fold((GOLDEN / "empty_input.out").read_bytes()))
+        self.assertEqual(result.stdout, fold(golden("empty_input")))
         self.assertEqual(result.stderr.decode(),
                          f"cramer: cannot read A: {reason}\n")
         self.assertEqual(result.returncode, 1)
@@ -260,7 +258,7 @@ class WriteErrors(unittest.TestCase):
             process = subprocess.Popen([*COMMAND], stdin=subprocess.PIPE, stdout=write_end,
                                        stderr=err, start_new_session=True)
             os.close(write_end)
-            process.stdin.write(b"1 1 1 1 -2 0\n")
+            process.stdin.write(WORKED_INPUT)
             process.stdin.close()
             time.sleep(0.3)  # cramer finds the pipe full meanwhile
             with os.fdopen(read_end, "rb") as pipe:
@@ -269,7 +267,7 @@ class WriteErrors(unittest.TestCase):
             err.seek(0)
             self.assertEqual(err.read(), b"")
         self.assertEqual(received[:len(filler)], filler)
-        self.assertEqual(received[len(filler):], (GOLDEN / "worked_example.out").read_bytes())
+        self.assertEqual(received[len(filler):], golden("worked_example"))
 
     def test_failed_writes_are_reported(self):
         cases = [
@@ -279,10 +277,10 @@ class WriteErrors(unittest.TestCase):
         for name, opener, reason in cases:
             with self.subTest(name):
                 if opener is None:
-                    proc = run("1 1 1 1 -2 0\n", preexec_fn=lambda: os.close(1))
+                    proc = run(WORKED_INPUT.decode(), preexec_fn=lambda: os.close(1))
                 else:
                     with opener() as out:
-                        proc = run("1 1 1 1 -2 0\n", stdout=out)
+                        proc = run(WORKED_INPUT.decode(), stdout=out)
                 self.assertEqual(proc.stderr.decode(), f"cramer: write error: {reason}\n")
                 self.assertEqual(proc.returncode, 1)
 
@@ -292,7 +290,7 @@ class WriteErrors(unittest.TestCase):
         read_end, write_end = os.pipe()
         os.close(read_end)
         try:
-            proc = run("1 1 1 1 -2 0\n", stdout=write_end)
+            proc = run(WORKED_INPUT.decode(), stdout=write_end)
         finally:
             os.close(write_end)
         if WINDOWS:
@@ -303,4 +301,4 @@ class WriteErrors(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    run_tests()

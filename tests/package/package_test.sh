@@ -54,7 +54,7 @@ newest=$("$readelf" --version-info "$binary" | grep -o 'GLIBC_[0-9.]*' | sed 's/
          | sort -uV | tail -n 1)
 [ "$depends" = "libc6 (>= $newest)" ] || fail "Depends is $depends, the binary needs GLIBC_$newest"
 
-printf '1 1 1 1 -2 0\n' | setsid "$@" "$binary" > "$scratch/report" \
+setsid "$@" "$binary" < "$golden/worked_example.in" > "$scratch/report" \
   || fail "the installed cramer failed"
 cmp "$scratch/report" "$golden/worked_example.out" || fail "the installed cramer's report differs"
 zcat "$root/usr/share/man/man1/cramer.1.gz" | groff -man -ww -z 2> "$scratch/warnings"

@@ -3,20 +3,17 @@
 a real pseudo-terminal runs cramer, which is stopped, continued, sent to
 the background and killed as a user at a terminal would.
 
-    job_control_test.py [EMULATOR...] CRAMER
+    job_control_test.py CRAMER --emulator [EMULATOR...]
 """
 import os
 import re
 import shlex
 import signal
-import sys
 import termios
 import unittest
 
-from pty_terminal import Terminal
+from harness import COMMAND, WORKED_INPUT, Terminal, run_tests
 
-COMMAND = []  # the emulator, if any, then cramer
-VALUES = b"1 1 1 1 -2 0\n"
 BASH = ["env", "-i", "PATH=/usr/bin:/bin", "TERM=dumb", "HOME=/", "INPUTRC=/dev/null",
         "PS1=$ ", "bash", "--norc", "--noprofile", "-i"]
 
@@ -26,7 +23,7 @@ class Shell:
 
     def __init__(self, terminal):
         self.terminal = terminal
-        self.values = terminal.file("values", VALUES)
+        self.values = terminal.file("values", WORKED_INPUT)
         terminal.start(BASH, stdin=None, stdout=None, stderr=None)
         self.expect(rb"\$ ")
 
@@ -123,5 +120,4 @@ class JobControl(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    COMMAND = sys.argv[1:]
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    run_tests()

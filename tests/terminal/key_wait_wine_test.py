@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The key wait of cramer.exe under wine, in a real pseudo-terminal.
 
-    key_wait_wine_test.py WINE CRAMER.EXE CONSOLE_MODE_PROBE.EXE
+    key_wait_wine_test.py CRAMER.EXE CONSOLE_MODE_PROBE.EXE --emulator WINE
 
 Wine turns the terminal's keys into console key events only while standard
 input is that terminal, so the six values are typed too; it draws the
@@ -11,13 +11,13 @@ without control sequences and spaces.
 import sys
 import time
 import unittest
-from pathlib import Path
 
-from pty_terminal import Terminal
+from harness import ARGS, COMMAND, WORKED_INPUT, Terminal, golden, run_tests
 
-WINE, CRAMER, PROBE = sys.argv[1:4] if __name__ == "__main__" else ("", "", "")
-COMMAND = [WINE, CRAMER]
-GOLDEN = Path(__file__).resolve().parent / "golden"
+CRAMER = ARGS.binary
+PROBE = ARGS.extra[0] if ARGS.extra else ""
+# Typed at the console: Enter gives CR.
+TYPED_INPUT = WORKED_INPUT.replace(b"\n", b"\r")
 
 KEYS = [
     ("letter", b"q"),
@@ -30,7 +30,7 @@ def type_values(terminal):
     # Wine's console takes the terminal's keys a moment after it has
     # started; typed sooner, they can be lost.
     time.sleep(1.0)
-    terminal.type(b"1 1 1 1 -2 0\r")
+    terminal.type(TYPED_INPUT)
 
 
 class KeyWaitUnderWine(unittest.TestCase):
@@ -40,13 +40,13 @@ class KeyWaitUnderWine(unittest.TestCase):
             type_values(terminal)
             self.assertEqual(terminal.finish(), 0)
             report = terminal.output("stdout").replace(b"\r\n", b"\n")
-            self.assertEqual(report, (GOLDEN / "worked_example.out").read_bytes())
+            self.assertEqual(report, golden("worked_example"))
 
     def test_console_mode_is_0_during_the_wait(self):
         with Terminal() as terminal:
-            values = terminal.file("values", b"1 1 1 1 -2 0\n")
+            values = terminal.file("values", WORKED_INPUT)
             # Paths as the Windows side sees them: Z: is the Unix root.
-            terminal.start([WINE, PROBE, "Z:" + CRAMER, "Z:" + str(values)],
+            terminal.start([*ARGS.emulator, PROBE, "Z:" + CRAMER, "Z:" + str(values)],
                            stdin=None, stdout=None)
             status = terminal.finish()
             print(terminal.screen_text()[-160:], file=sys.stderr)
@@ -71,8 +71,8 @@ class KeyWaitUnderWine(unittest.TestCase):
         self.assertIsNone(terminal.process.poll(), "the wait ended without a key")
 
     def test_typeahead_does_not_end_the_wait(self):
-        for name, burst in (("xyz after the values", b"1 1 1 1 -2 0\rxyz"),
-                            ("two Enters", b"1 1 1 1 -2 0\r\r")):
+        for name, burst in (("xyz after the values", TYPED_INPUT + b"xyz"),
+                            ("two Enters", TYPED_INPUT + b"\r")):
             with self.subTest(name), Terminal() as terminal:
                 self.type_then_assert_waiting(terminal, burst)
                 terminal.type(b"k")
@@ -81,10 +81,10 @@ class KeyWaitUnderWine(unittest.TestCase):
     def test_one_key_ends_the_wait(self):
         for name, key in KEYS:
             with self.subTest(name), Terminal() as terminal:
-                self.type_then_assert_waiting(terminal, b"1 1 1 1 -2 0\r")
+                self.type_then_assert_waiting(terminal, TYPED_INPUT)
                 terminal.type(key)
                 self.assertEqual(terminal.finish(), 0)
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    run_tests()

@@ -8,7 +8,7 @@ golden=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 if ! { cmake -S "$source_dir" -B "$scratch/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-         -DCRAMER_BENCH=OFF -DCMAKE_CXX_COMPILER="$source_dir/tests/strict_linker/c++" &&
+         -DCMAKE_CXX_COMPILER="$source_dir/tests/package/strict_linker/c++" &&
        cmake --build "$scratch/build" --target cramer; } > "$scratch/log" 2>&1; then
   cat "$scratch/log"
   exit 1
@@ -18,6 +18,6 @@ if grep -q 'CRAMER_LINKER_TAKES.*=1' "$scratch/build/CMakeCache.txt"; then
   echo "link_fallback_test: an option was taken that the strict linker refuses" >&2
   exit 1
 fi
-printf '1 1 1 1 -2 0\n' | setsid "$scratch/build/cramer" > "$scratch/report"
+setsid "$scratch/build/cramer" < "$golden/worked_example.in" > "$scratch/report"
 cmp "$scratch/report" "$golden/worked_example.out"
 echo "link_fallback_test: ok"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "input/number_scanner.hpp"
 #include "standard_extraction.hpp"
+#include "string_block_buffer.hpp"
 
 namespace {
 
@@ -97,20 +97,20 @@ TEST(NumberScanner, AgreesWithStandardExtraction) {
 }
 
 TEST(NumberScanner, KeepsTheSignOfZero) {
-    std::istringstream in("-0");
-    const double value = cramer::scanNumber(in).value;
+    StringInput in("-0");
+    const double value = in.scan().value;
     EXPECT_EQ(value, 0.0);
     EXPECT_TRUE(std::signbit(value));
 }
 
 TEST(NumberScanner, ReadsSixNumbersFromOneLine) {
-    std::istringstream in("2 3 8 1 -1 -1\n");
+    StringInput in("2 3 8 1 -1 -1\n");
     const double expected[] = {2, 3, 8, 1, -1, -1};
     for (const double e : expected) {
-        EXPECT_EQ(cramer::scanNumber(in).value, e);
+        EXPECT_EQ(in.scan().value, e);
     }
-    EXPECT_TRUE(in.good());
-    EXPECT_EQ(cramer::scanNumber(in).failure, ScanFailure::noInput);
+    EXPECT_TRUE(in.stream().good());
+    EXPECT_EQ(in.scan().failure, ScanFailure::noInput);
 }
 
 }  // namespace
@@ -157,8 +157,8 @@ TEST(NumberScanner, DecidesTheSmallestNormalExactly) {
     };
     for (const auto& c : rows) {
         SCOPED_TRACE(c.text.substr(0, 40));
-        std::istringstream in(c.text);
-        const cramer::ScannedNumber number = cramer::scanNumber(in);
+        StringInput in(c.text);
+        const cramer::ScannedNumber number = in.scan();
         EXPECT_EQ(number.failure, c.failure);
         if (c.failure == ScanFailure::none) {
             EXPECT_EQ(std::fabs(number.value), std::numeric_limits<double>::min());

@@ -2,20 +2,14 @@
 """The key wait of the real cramer binary, driven through a real
 pseudo-terminal that is the program's controlling terminal.
 
-    key_wait_test.py [EMULATOR...] CRAMER
+    key_wait_test.py CRAMER --emulator [EMULATOR...]
 """
-import os
 import signal
 import subprocess
-import sys
 import time
 import unittest
-from pathlib import Path
 
-from pty_terminal import Terminal
-
-GOLDEN = Path(__file__).resolve().parent / "golden"
-COMMAND = []  # the emulator, if any, then cramer
+from harness import COMMAND, WORKED_INPUT, Terminal, golden, run_tests
 
 KEYS = [
     ("letter", b"q"),
@@ -31,9 +25,6 @@ KEYS = [
 ]
 
 
-WORKED_INPUT = b"1 1 1 1 -2 0\n"
-
-
 class KeyWait(unittest.TestCase):
     def assert_still_waiting(self, terminal):
         time.sleep(0.3)
@@ -42,7 +33,7 @@ class KeyWait(unittest.TestCase):
 
     def test_one_keystroke_ends_the_wait(self):
         # Standard input is a file, yet it waits: the report is on the screen.
-        golden = (GOLDEN / "worked_example.out").read_bytes()
+        report = golden("worked_example")
         for name, key in KEYS:
             with self.subTest(name), Terminal() as terminal:
                 before = terminal.settings()
@@ -54,13 +45,13 @@ class KeyWait(unittest.TestCase):
                 self.assertEqual(terminal.finish(), 0)
                 self.assertEqual(terminal.settings(), before)
                 self.assertEqual(terminal.unread(), 0, "keystroke left for the shell")
-                self.assertEqual(bytes(terminal.shown).replace(b"\r\n", b"\n"), golden)
+                self.assertEqual(bytes(terminal.shown).replace(b"\r\n", b"\n"), report)
                 self.assertEqual(terminal.shown[shown_before_key:], b"", "the key was echoed")
 
     def test_no_wait_when_the_report_is_not_on_the_screen(self):
         # A controlling terminal exists, but the report went to a file or a
         # pipe: nothing on the screen to keep, so no key is waited for.
-        golden = (GOLDEN / "worked_example.out").read_bytes()
+        report = golden("worked_example")
         for name, stdout in (("file", b""), ("pipe", subprocess.PIPE)):
             with self.subTest(name), Terminal() as terminal:
                 before = terminal.settings()
@@ -69,9 +60,9 @@ class KeyWait(unittest.TestCase):
                 self.assertEqual(terminal.finish(), 0)
                 if stdout == subprocess.PIPE:
                     with process.stdout:
-                        self.assertEqual(process.stdout.read(), golden)
+                        self.assertEqual(process.stdout.read(), report)
                 else:
-                    self.assertEqual(terminal.output("stdout"), golden)
+                    self.assertEqual(terminal.output("stdout"), report)
                 self.assertEqual(terminal.settings(), before)
                 self.assertEqual(terminal.shown, b"")
 
@@ -86,13 +77,13 @@ class KeyWait(unittest.TestCase):
             self.assertEqual(terminal.unread(), 0)
 
     def test_values_typed_at_the_terminal(self):
-        golden = (GOLDEN / "worked_example.out").read_bytes()
+        report = golden("worked_example")
         with Terminal() as terminal:
             before = terminal.settings()
             terminal.start(COMMAND, stdin=None, stdout=None)
             terminal.wait_for(lambda: b"Enter The Value For A ; = " in terminal.shown,
                               "the first prompt")
-            terminal.type(b"1 1 1 1 -2 0\r")  # Enter
+            terminal.type(WORKED_INPUT.replace(b"\n", b"\r"))  # Enter
             terminal.wait_until_raw()
             self.assert_still_waiting(terminal)
             terminal.type(b"\x1b[B")
@@ -102,7 +93,7 @@ class KeyWait(unittest.TestCase):
             # The screen: the report, with the typed line echoed under the
             # first prompt, and the terminal's CR LF line ends.
             prompt = b" Enter The Value For A ; = \n"
-            expected = golden.replace(prompt, prompt + WORKED_INPUT)
+            expected = report.replace(prompt, prompt + WORKED_INPUT)
             self.assertEqual(bytes(terminal.shown).replace(b"\r\n", b"\n"), expected)
 
     def test_diagnostics_come_before_the_wait(self):
@@ -133,5 +124,4 @@ class KeyWait(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    COMMAND = sys.argv[1:]
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    run_tests()

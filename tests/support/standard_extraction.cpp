@@ -88,12 +88,10 @@ Extraction standardExtraction(const std::string& text) {
 }
 
 Extraction scannerExtraction(const std::string& text, std::size_t blockSize) {
-    StringBlockBuffer blocks(text, blockSize);
-    std::istringstream plain(text);
-    std::istream viaBlocks(&blocks);
-    std::istream& in = blockSize == 0 ? static_cast<std::istream&>(plain) : viaBlocks;
+    StringInput input(text, blockSize);
+    std::istream& in = input.stream();
     Extraction e;
-    e.number = cramer::scanNumber(in);
+    e.number = input.scan();
     e.failed = in.fail();
     e.atEnd = in.eof();
     e.unread = rest(in);
