@@ -41,18 +41,40 @@ termios makeRaw(const termios& saved) {
     return raw;
 }
 
-// Whether this process is in the terminal's foreground process group, so
-// that changing the terminal's settings cannot stop it. Safe in a handler.
-bool inForeground(int fd) { return tcgetpgrp(fd) == getpgrp(); }
+// Where this process stands with the terminal. Each test below can fail
+// (the call itself failing): then it is not known. Safe in a handler.
+enum class Ground { foreground, background, unknown };
+
+Ground ground(int fd) {
+    const pid_t terminalGroup = tcgetpgrp(fd);
+    const pid_t ownGroup = getpgrp();
+    if (terminalGroup < 0 || ownGroup < 0) {
+        return Ground::unknown;
+    }
+    return terminalGroup == ownGroup ? Ground::foreground : Ground::background;
+}
 
 // TCSAFLUSH: going raw, what was typed before the wait cannot end it;
 // going back, the rest of the keystroke is not left for the shell.
-bool setSettings(int fd, const termios& settings) {
-    int result = 0;
-    do {
-        result = tcsetattr(fd, TCSAFLUSH, &settings);
-    } while (result != 0 && errno == EINTR);
-    return result == 0;
+// Interrupted calls are made again; a call that failed otherwise is tried
+// a few times more when the settings are being put back, since a terminal
+// left raw leaves the shell without echo. Safe in a handler.
+constexpr int restoreTries = 3;
+
+bool setSettings(int fd, const termios& settings, int tries = 1) {
+    for (int failed = 0; failed < tries;) {
+        if (tcsetattr(fd, TCSAFLUSH, &settings) == 0) {
+            return true;
+        }
+        if (errno != EINTR) {
+            ++failed;
+        }
+    }
+    return false;
+}
+
+bool restoreSettings(int fd, const termios& settings) {
+    return setSettings(fd, settings, restoreTries);
 }
 
 // Every signal whose default action ends the process: the terminal is put
@@ -80,25 +102,26 @@ void setHandler(int signalNumber, void (*handler)(int)) {
     (void)sigaction(signalNumber, &action, nullptr);
 }
 
-// For the handlers: the terminal is changed only from the foreground; in
-// the background the change would stop the process, inside a handler (and
-// there the terminal is not raw).
-void setInForeground(int action, const termios& settings) {
+// For the handlers. The settings are put back unless the process is known
+// to be in the background, where the change would stop it inside the
+// handler (and there the terminal is not raw); raw mode is set again only
+// when it is known to be in the foreground.
+void restoreUnlessInBackground() {
     const int fd = rawTerminal;
-    if (fd >= 0 && inForeground(fd)) {
-        (void)tcsetattr(fd, action, &settings);
+    if (fd >= 0 && ground(fd) != Ground::background) {
+        (void)restoreSettings(fd, savedSettings);
     }
 }
 
 extern "C" void restoreAndRaise(int signalNumber) {
-    setInForeground(TCSAFLUSH, savedSettings);
+    restoreUnlessInBackground();
     setHandler(signalNumber, SIG_DFL);
     (void)raise(signalNumber);  // delivered, and so ends the process, once the handler returns
 }
 
 extern "C" void restoreAndStop(int /*signalNumber*/) {
     const int savedErrno = errno;
-    setInForeground(TCSANOW, savedSettings);
+    restoreUnlessInBackground();
     setHandler(SIGTSTP, SIG_DFL);
     errno = savedErrno;
     (void)raise(SIGTSTP);  // blocked in here: stops the process once the handler returns
@@ -109,7 +132,10 @@ extern "C" void rawAgain(int /*signalNumber*/) {
     if (catchingStop != 0) {
         setHandler(SIGTSTP, restoreAndStop);
     }
-    setInForeground(TCSAFLUSH, rawSettings);
+    const int fd = rawTerminal;
+    if (fd >= 0 && ground(fd) == Ground::foreground) {
+        (void)setSettings(fd, rawSettings);
+    }
     errno = savedErrno;
 }
 
@@ -121,6 +147,30 @@ void (*handlerFor(int signalNumber))(int) {
     }
 }
 
+// The handled signals blocked for one scope, and the mask put back as it
+// was when the scope ends: only if it could be obtained, so that a failed
+// block installs nothing.
+class HandledSignalsBlocked {
+public:
+    HandledSignalsBlocked() {
+        const sigset_t handled = handledSet();
+        blocked_ = sigprocmask(SIG_BLOCK, &handled, &previous_) == 0;
+    }
+    HandledSignalsBlocked(const HandledSignalsBlocked&) = delete;
+    HandledSignalsBlocked& operator=(const HandledSignalsBlocked&) = delete;
+    ~HandledSignalsBlocked() {
+        // Tried a few times, as the terminal's settings are: left blocked,
+        // the signals would not end the wait.
+        for (int tries = 0; blocked_ && tries < restoreTries; ++tries) {
+            blocked_ = sigprocmask(SIG_SETMASK, &previous_, nullptr) != 0;
+        }
+    }
+
+private:
+    sigset_t previous_{};
+    bool blocked_ = false;
+};
+
 // Raw mode for one scope, with the terminal put back on every way out:
 // returning, unwinding, or a signal that ends the process; and put back
 // while the process is stopped, raw again when it continues in the
@@ -128,28 +178,20 @@ void (*handlerFor(int signalNumber))(int) {
 class RawMode {
 public:
     RawMode(int fd, const termios& saved) : fd_(fd) {
-        const sigset_t handled = handledSet();
-        sigset_t previousMask;
-        (void)sigprocmask(SIG_BLOCK, &handled, &previousMask);
-        savedSettings = saved;
-        rawSettings = makeRaw(saved);
-        rawTerminal = fd;
-        for (std::size_t i = 0; i < handledSignals.size(); ++i) {
-            (void)sigaction(handledSignals[i], nullptr, &previous_[i]);
-            // A signal the caller chose to ignore stays ignored.
-            const bool caught = previous_[i].sa_handler != SIG_IGN;
-            if (caught) {
-                setHandler(handledSignals[i], handlerFor(handledSignals[i]));
+        bool foreground = false;
+        {
+            const HandledSignalsBlocked blocked;
+            savedSettings = saved;
+            rawSettings = makeRaw(saved);
+            rawTerminal = fd;
+            for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+                installHandler(i);
             }
-            if (handledSignals[i] == SIGTSTP) {
-                catchingStop = caught ? 1 : 0;
+            foreground = ground(fd) == Ground::foreground;
+            if (foreground) {
+                active_ = setSettings(fd, rawSettings);
             }
         }
-        const bool foreground = inForeground(fd);
-        if (foreground) {
-            active_ = setSettings(fd, rawSettings);
-        }
-        (void)sigprocmask(SIG_SETMASK, &previousMask, nullptr);
         if (!foreground) {
             // Stopped by SIGTTOU, as any terminal program started in the
             // background, until it is brought to the foreground; the
@@ -160,25 +202,40 @@ public:
     RawMode(const RawMode&) = delete;
     RawMode& operator=(const RawMode&) = delete;
     ~RawMode() {
-        const sigset_t handled = handledSet();
-        sigset_t previousMask;
-        (void)sigprocmask(SIG_BLOCK, &handled, &previousMask);
+        const HandledSignalsBlocked blocked;
         rawTerminal = -1;
-        if (inForeground(fd_)) {
-            (void)setSettings(fd_, savedSettings);
+        if (ground(fd_) != Ground::background) {
+            (void)restoreSettings(fd_, savedSettings);
         }
         for (std::size_t i = 0; i < handledSignals.size(); ++i) {
-            (void)sigaction(handledSignals[i], &previous_[i], nullptr);
+            if (installed_[i]) {
+                (void)sigaction(handledSignals[i], &previous_[i], nullptr);
+            }
         }
-        (void)sigprocmask(SIG_SETMASK, &previousMask, nullptr);
     }
 
     [[nodiscard]] bool active() const { return active_; }
 
 private:
+    // A signal whose disposition could not be read is left alone, and so
+    // is one that the caller chose to ignore.
+    void installHandler(std::size_t i) {
+        const int signalNumber = handledSignals[i];
+        const bool known = sigaction(signalNumber, nullptr, &previous_[i]) == 0;
+        const bool caught = known && previous_[i].sa_handler != SIG_IGN;
+        if (caught) {
+            setHandler(signalNumber, handlerFor(signalNumber));
+            installed_[i] = true;
+        }
+        if (signalNumber == SIGTSTP) {
+            catchingStop = caught ? 1 : 0;
+        }
+    }
+
     int fd_;
     bool active_ = false;
     std::array<struct sigaction, handledSignals.size()> previous_{};
+    std::array<bool, handledSignals.size()> installed_{};
 };
 
 // Waits up to the quiet interval for more bytes; false when none came or
@@ -227,13 +284,20 @@ std::optional<KeyPress> ConsoleKeyReader::readKey() {
     if (isatty(STDOUT_FILENO) == 0) {
         return std::nullopt;  // the report went to a file or a pipe
     }
-    const int fd = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    int fd = -1;
+    do {
+        fd = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         return std::nullopt;  // no controlling terminal: nothing to wait on
     }
     std::optional<KeyPress> key;
     termios saved{};
-    if (tcgetattr(fd, &saved) == 0) {
+    int got = 0;
+    do {
+        got = tcgetattr(fd, &saved);
+    } while (got != 0 && errno == EINTR);
+    if (got == 0) {
         const RawMode raw(fd, saved);
         if (raw.active()) {
             key = readKeystroke(fd);

@@ -154,7 +154,9 @@ class Terminal:
         while self.process.poll() is None and time.monotonic() < end:
             self.pump()
             time.sleep(0.01)
-        return self.process.wait(timeout=1)
+        status = self.process.wait(timeout=1)
+        self.pump()  # what it wrote last
+        return status
 
     def type(self, data):
         os.write(self.master, data)

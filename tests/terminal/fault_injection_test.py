@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""The key wait when one of its system calls fails: the real binary in a
+real pseudo-terminal under strace, which makes one call fail once, with
+EINTR and then with EIO.
+
+    fault_injection_test.py CRAMER --emulator
+
+The calls are found in a trace of a run without faults, from the open of
+/dev/tty on: each is named by what it does and where (going raw, or going
+back after the key), and made to fail by its position among the calls of
+its kind (strace's when=N). In every run: no hang, status 0, the whole
+report and nothing more on the screen (no echo), the terminal's settings
+as they were, nothing left for the shell, and during the wait the signal
+mask that cramer was started with. An interrupted call is made again, so
+an EINTR run still waits and ends on one key.
+
+Exits 77 (skipped) where strace is missing or cannot trace.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+import unittest
+from pathlib import Path
+
+from harness import COMMAND, WORKED_INPUT, Terminal, golden, run_tests
+
+SKIPPED = 77
+STRACE = shutil.which("strace")
+TRACED = "openat,open,ioctl,rt_sigprocmask,rt_sigaction,read,select,pselect6,getpgrp"
+KEY = b"\x1b"  # a lone Esc: the wait also goes through its quiet-time select
+
+# cramer is started with SIGWINCH blocked (it handles no such signal): the
+# mask must be the same during the wait.
+INHERITED = signal.SIGWINCH
+BLOCK_THEN_EXEC = (
+    "import os, signal, sys\n"
+    f"signal.pthread_sigmask(signal.SIG_BLOCK, {{{int(INHERITED)}}})\n"
+    "os.execvp(sys.argv[1], sys.argv[1:])\n")
+
+
+def strace_command(trace, inject=None):
+    command = [sys.executable, "-c", BLOCK_THEN_EXEC, STRACE, "-o", str(trace),
+               "-e", f"trace={TRACED}"]
+    if inject:
+        command += ["-e", f"inject={inject}"]
+    return command + COMMAND
+
+
+def traced_pid(strace_pid):
+    """cramer, the one child of strace."""
+    path = Path(f"/proc/{strace_pid}/task/{strace_pid}/children")
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        children = path.read_text().split() if path.exists() else []
+        if children:
+            return int(children[0])
+        time.sleep(0.01)
+    raise AssertionError("strace started no program")
+
+
+def blocked_signals(pid):
+    status = Path(f"/proc/{pid}/status").read_text()
+    mask = int(re.search(r"^SigBlk:\s*([0-9a-f]+)$", status, re.M).group(1), 16)
+    return {n for n in range(1, 65) if mask & (1 << (n - 1))}
+
+
+def role(name, arguments):
+    """What a traced call does, in a few words."""
+    if name == "ioctl":
+        request = arguments.split(", ")[1]
+        return request.split(" or ")[-1]  # "SNDCTL_TMR_CONTINUE or TCSETSF"
+    if name == "rt_sigprocmask":
+        return arguments.split(",")[0]
+    if name == "rt_sigaction":
+        if ", NULL, {" in arguments:
+            return "query"
+        return "default" if "SIG_DFL" in arguments.split("}")[0] else "handler"
+    return ""
+
+
+def calls_of_the_wait(trace):
+    """(label, syscall, N) for each call of the key wait: N is its position
+    among all the calls of that syscall in the run, from 1."""
+    counts = {}
+    rows = []
+    seen = set()
+    waiting = False
+    phase = "going raw"
+    for line in trace.splitlines():
+        match = re.match(r"(\w+)\((.*)\)\s+=", line)
+        if not match:
+            continue
+        name, arguments = match.groups()
+        counts[name] = counts.get(name, 0) + 1
+        if name == "openat" and '"/dev/tty"' in arguments:
+            waiting = True
+        if not waiting:
+            continue
+        if name == "read" and arguments.startswith("3,"):
+            phase = "the key"
+        elif phase == "the key" and name not in ("read", "pselect6", "select"):
+            phase = "going back"
+        label = " ".join(part for part in (name, role(name, arguments)) if part)
+        occurrence = sum(1 for r in rows if r[0].startswith(f"{phase}: {label}")) + 1
+        if name == "rt_sigaction":
+            if (phase, label) in seen:
+                continue  # one of each kind: the first
+            seen.add((phase, label))
+        full = f"{phase}: {label}" + (f" #{occurrence}" if occurrence > 1 else "")
+        rows.append((full, name, counts[name]))
+    return rows
+
+
+def run(inject=None):
+    """One run in a new terminal; what is needed to judge it."""
+    with Terminal() as terminal, tempfile.TemporaryDirectory() as scratch:
+        trace = Path(scratch) / "trace"
+        before = terminal.settings()
+        process = terminal.start(strace_command(trace, inject), stdin=WORKED_INPUT, stdout=None)
+        result = {"waited": False, "mask": None}
+        end = time.monotonic() + 20
+        while time.monotonic() < end and process.poll() is None:
+            terminal.pump()
+            if not terminal.settings()[3] & termios.ICANON:
+                result["waited"] = True
+                time.sleep(0.2)  # in the wait, past every call before the read
+                result["mask"] = blocked_signals(traced_pid(process.pid))
+                terminal.type(KEY)
+                break
+            time.sleep(0.01)
+        result["status"] = terminal.finish()
+        result["settings_back"] = terminal.settings() == before
+        result["unread"] = terminal.unread()
+        result["shown"] = bytes(terminal.shown).replace(b"\r\n", b"\n")
+        result["trace"] = trace.read_text() if trace.exists() else ""
+        return result
+
+
+class FaultInjection(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.clean = run()
+        cls.calls = calls_of_the_wait(cls.clean["trace"])
+
+    def test_a_run_without_faults(self):
+        self.assertTrue(self.clean["waited"])
+        self.assertEqual(self.clean["status"], 0)
+        self.assertTrue(self.clean["settings_back"])
+        self.assertEqual(self.clean["mask"], {int(INHERITED)})
+        # Every kind of call that the table is meant to cover was found.
+        labels = " | ".join(label for label, _, _ in self.calls)
+        for expected in ("going raw: openat", "going raw: ioctl TCGETS",
+                         "going raw: rt_sigprocmask SIG_BLOCK", "going raw: rt_sigaction query",
+                         "going raw: rt_sigaction handler", "going raw: ioctl TIOCGPGRP",
+                         "going raw: getpgrp", "going raw: ioctl TCSETSF",
+                         "going raw: rt_sigprocmask SIG_SETMASK", "the key: read",
+                         "the key: pselect6", "going back: ioctl TIOCGPGRP",
+                         "going back: ioctl TCSETSF", "going back: rt_sigaction default"):
+            self.assertIn(expected, labels)
+
+    def test_each_call_failing_once(self):
+        table = []
+        for label, name, position in self.calls:
+            for errno_name in ("EINTR", "EIO"):
+                inject = f"{name}:error={errno_name}:when={position}"
+                with self.subTest(f"{label}, {errno_name}"):
+                    result = run(inject)
+                    table.append(f"{label:45} {errno_name:5} status {result['status']}"
+                                 f" waited {'yes' if result['waited'] else 'no ':3}"
+                                 f" settings {'back' if result['settings_back'] else 'LEFT'}")
+                    self.assertIn(f"{name}(", result["trace"])
+                    self.assertIn("(INJECTED)", result["trace"], "the fault was not injected")
+                    self.assertEqual(result["status"], 0)
+                    self.assertTrue(result["settings_back"], "the terminal was left changed")
+                    self.assertEqual(result["unread"], 0, "something was left for the shell")
+                    self.assertEqual(result["shown"], golden("worked_example"),
+                                     "the screen is not the report alone")
+                    if result["waited"]:
+                        self.assertEqual(result["mask"], {int(INHERITED)},
+                                         "the signal mask during the wait")
+                    if errno_name == "EINTR":
+                        self.assertTrue(result["waited"], "an interrupted call ended the wait")
+        print("\n" + "\n".join(table), file=sys.stderr)
+
+
+def main():
+    if STRACE is None:
+        print("strace is not installed: the fault-injection test is skipped", file=sys.stderr)
+        sys.exit(SKIPPED)
+    probe = subprocess.run([STRACE, "-o", os.devnull, "true"], capture_output=True, check=False)
+    if probe.returncode != 0:
+        print(f"strace cannot trace here ({probe.stderr.decode().strip()}): skipped",
+              file=sys.stderr)
+        sys.exit(SKIPPED)
+    run_tests()
+
+
+if __name__ == "__main__":
+    main()
