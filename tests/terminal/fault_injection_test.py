@@ -44,6 +44,12 @@ BLOCK_THEN_EXEC = (
     "os.execvp(sys.argv[1], sys.argv[1:])\n")
 
 
+# LeakSanitizer cannot run under ptrace (a sanitized build would end with
+# status 1): the leak check is left to the other tests.
+os.environ["ASAN_OPTIONS"] = ":".join(
+    filter(None, [os.environ.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
+
+
 def strace_command(trace, inject=None):
     command = [sys.executable, "-c", BLOCK_THEN_EXEC, STRACE, "-o", str(trace),
                "-e", f"trace={TRACED}"]
