@@ -41,6 +41,17 @@ termios makeRaw(const termios& saved) {
     return raw;
 }
 
+// A system call made again for as long as a signal interrupts it: its
+// result, negative when it failed otherwise.
+template <typename Call>
+auto retryInterrupted(Call call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
+
 // Where this process stands with the terminal. Each test below can fail
 // (the call itself failing): then it is not known. Safe in a handler.
 enum class Ground { foreground, background, unknown };
@@ -245,15 +256,13 @@ bool moreBytesSoon(int fd) {
     if (fd >= FD_SETSIZE) {
         return false;  // cannot be waited on: the Esc counts as it is
     }
-    int ready = 0;
-    do {
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(fd, &readable);
-        timeval quiet{0, quietMicroseconds};
-        ready = ::select(fd + 1, &readable, nullptr, nullptr, &quiet);
-    } while (ready < 0 && errno == EINTR);
-    return ready > 0;
+    return retryInterrupted([fd] {
+               fd_set readable;
+               FD_ZERO(&readable);
+               FD_SET(fd, &readable);
+               timeval quiet{0, quietMicroseconds};
+               return ::select(fd + 1, &readable, nullptr, nullptr, &quiet);
+           }) > 0;
 }
 
 std::optional<KeyPress> readKeystroke(int fd) {
@@ -269,12 +278,12 @@ std::optional<KeyPress> readKeystroke(int fd) {
             }
         }
         std::array<char, 64> chunk{};
-        const ssize_t count = ::read(fd, chunk.data(), chunk.size());
-        if (count > 0) {
-            bytes.append(chunk.data(), static_cast<std::size_t>(count));
-        } else if (count == 0 || errno != EINTR) {
+        const ssize_t count =
+            retryInterrupted([fd, &chunk] { return ::read(fd, chunk.data(), chunk.size()); });
+        if (count <= 0) {
             return std::nullopt;  // the terminal went away or the read failed
         }
+        bytes.append(chunk.data(), static_cast<std::size_t>(count));
     }
 }
 
@@ -284,20 +293,13 @@ std::optional<KeyPress> ConsoleKeyReader::readKey() {
     if (isatty(STDOUT_FILENO) == 0) {
         return std::nullopt;  // the report went to a file or a pipe
     }
-    int fd = -1;
-    do {
-        fd = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = retryInterrupted([] { return ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0) {
         return std::nullopt;  // no controlling terminal: nothing to wait on
     }
     std::optional<KeyPress> key;
     termios saved{};
-    int got = 0;
-    do {
-        got = tcgetattr(fd, &saved);
-    } while (got != 0 && errno == EINTR);
-    if (got == 0) {
+    if (retryInterrupted([fd, &saved] { return tcgetattr(fd, &saved); }) == 0) {
         const RawMode raw(fd, saved);
         if (raw.active()) {
             key = readKeystroke(fd);

@@ -15,20 +15,6 @@ namespace cramer {
 // bounded space: value = 0.digits * 10^(pointPosition + exponent).
 class DecimalNumber {
 public:
-    // Significant digits kept: enough to round any decimal number correctly to
-    // a double (a point halfway between two doubles has at most 767
-    // significant digits) and to compare it exactly with 2^-1022 (715 digits).
-    // Of the digits after these, only whether one is non-zero matters.
-    static constexpr std::size_t keptDigits = 800;
-
-    // Exponents and digit counts are held within this bound, far past any
-    // double's range, so that no input can overflow them.
-    static constexpr long long bound = 1'000'000'000'000'000LL;
-
-    static long long saturatingAdd(long long a, long long b) {
-        return std::clamp(a + b, -bound, bound);  // |a|, |b| <= bound: no overflow
-    }
-
     void sign(char c) { negative_ = c == '-'; }
 
     // Called once a character of the mantissa: it must stay cheap.
@@ -82,6 +68,20 @@ public:
     [[nodiscard]] ScannedNumber convert() const;
 
 private:
+    // Significant digits kept: enough to round any decimal number correctly to
+    // a double (a point halfway between two doubles has at most 767
+    // significant digits) and to compare it exactly with 2^-1022 (715 digits).
+    // Of the digits after these, only whether one is non-zero matters.
+    static constexpr std::size_t keptDigits = 800;
+
+    // Exponents and digit counts are held within this bound, far past any
+    // double's range, so that no input can overflow them.
+    static constexpr long long bound = 1'000'000'000'000'000LL;
+
+    static long long saturatingAdd(long long a, long long b) {
+        return std::clamp(a + b, -bound, bound);  // |a|, |b| <= bound: no overflow
+    }
+
     [[nodiscard]] std::string_view digits() const { return {digits_.data(), digitCount_}; }
     // The power of ten that the first significant digit stands at. The
     // digit counters, one increment a character, cannot wrap in practice

@@ -20,10 +20,11 @@ import sys
 import tempfile
 import termios
 import time
+import unittest
 from pathlib import Path
 
 GOLDEN = Path(__file__).resolve().parents[1] / "report" / "golden"
-# The spec's worked example, 1 1 1 1 -2 0: its input beside its report.
+# The worked example, 1 1 1 1 -2 0: its input beside its report.
 WORKED_INPUT = (GOLDEN / "worked_example.in").read_bytes()
 
 
@@ -51,7 +52,6 @@ COMMAND = ARGS.command
 
 
 def run_tests():
-    import unittest
     unittest.main(argv=sys.argv[:1], verbosity=2)
 
 
@@ -146,8 +146,12 @@ class Terminal:
             time.sleep(0.01)
         raise AssertionError(f"timed out waiting for {what}")
 
+    def is_raw(self):
+        """Whether the terminal takes each byte at once: the key wait."""
+        return not self.settings()[3] & termios.ICANON
+
     def wait_until_raw(self):
-        self.wait_for(lambda: not self.settings()[3] & termios.ICANON, "the key wait")
+        self.wait_for(self.is_raw, "the key wait")
 
     def finish(self):
         end = time.monotonic() + DEADLINE

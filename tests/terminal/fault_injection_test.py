@@ -23,9 +23,9 @@ import signal
 import subprocess
 import sys
 import tempfile
-import termios
 import time
 import unittest
+from collections import Counter
 from pathlib import Path
 
 from harness import COMMAND, WORKED_INPUT, Terminal, golden, run_tests
@@ -92,10 +92,11 @@ def role(name, arguments):
 
 def calls_of_the_wait(trace):
     """(label, syscall, N) for each call of the key wait: N is its position
-    among all the calls of that syscall in the run, from 1."""
-    counts = {}
+    among all the calls of that syscall in the run, from 1. Of the many
+    rt_sigaction calls (one or two a signal), the first of each kind."""
+    counts = Counter()
+    labels = Counter()
     rows = []
-    seen = set()
     waiting = False
     phase = "going raw"
     for line in trace.splitlines():
@@ -103,23 +104,20 @@ def calls_of_the_wait(trace):
         if not match:
             continue
         name, arguments = match.groups()
-        counts[name] = counts.get(name, 0) + 1
-        if name == "openat" and '"/dev/tty"' in arguments:
-            waiting = True
+        counts[name] += 1
+        waiting = waiting or (name == "openat" and '"/dev/tty"' in arguments)
         if not waiting:
             continue
         if name == "read" and arguments.startswith("3,"):
             phase = "the key"
         elif phase == "the key" and name not in ("read", "pselect6", "select"):
             phase = "going back"
-        label = " ".join(part for part in (name, role(name, arguments)) if part)
-        occurrence = sum(1 for r in rows if r[0].startswith(f"{phase}: {label}")) + 1
-        if name == "rt_sigaction":
-            if (phase, label) in seen:
-                continue  # one of each kind: the first
-            seen.add((phase, label))
-        full = f"{phase}: {label}" + (f" #{occurrence}" if occurrence > 1 else "")
-        rows.append((full, name, counts[name]))
+        label = f"{phase}: " + " ".join(part for part in (name, role(name, arguments)) if part)
+        labels[label] += 1
+        if name == "rt_sigaction" and labels[label] > 1:
+            continue
+        rows.append((label + (f" #{labels[label]}" if labels[label] > 1 else ""),
+                     name, counts[name]))
     return rows
 
 
@@ -133,7 +131,7 @@ def run(inject=None):
         end = time.monotonic() + 20
         while time.monotonic() < end and process.poll() is None:
             terminal.pump()
-            if not terminal.settings()[3] & termios.ICANON:
+            if terminal.is_raw():
                 result["waited"] = True
                 time.sleep(0.2)  # in the wait, past every call before the read
                 result["mask"] = blocked_signals(traced_pid(process.pid))
