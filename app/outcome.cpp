@@ -4,7 +4,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "solver/solution_range.hpp"
+#include "solver/solution_check.hpp"
 
 namespace cramer {
 namespace {
@@ -44,25 +44,43 @@ void reportInputFailure(std::ostream& errors, const InputFailure& failure) {
     errors << '\n';
 }
 
+const char* doubtfulUnknowns(const SolutionCheck& check) {
+    if (check.xDoubtful && check.yDoubtful) {
+        return "x and y";
+    }
+    return check.xDoubtful ? "x" : "y";
+}
+
 // The status for the solution; its message, if any, written.
-int reportSolution(std::ostream& errors, const EquationPair& pair,
+int reportSolution(std::ostream& errors, const EquationInput& input,
                    const CramerSolution& solution) {
-    const RangeCheck check = checkRange(pair, solution);
-    switch (check.range) {
-        case SolutionRange::reliable:
+    const SolutionCheck check = checkSolution(input.pair, input.typed, solution);
+    constexpr const char* notReliable = ": the solution shown is not reliable\n";
+    switch (check.cause) {
+        case SolutionCause::none:
             return 0;
-        case SolutionRange::operationOverflows:
-        case SolutionRange::operationUnderflows:
+        case SolutionCause::operationOverflows:
+        case SolutionCause::operationUnderflows:
             errors << "cramer: " << check.operation
-                   << (check.range == SolutionRange::operationOverflows ? " overflows"
+                   << (check.cause == SolutionCause::operationOverflows ? " overflows"
                                                                          : " underflows")
-                   << " a double: the solution shown is not reliable\n";
+                   << " a double" << notReliable;
             break;
-        case SolutionRange::zeroDeterminant:
+        case SolutionCause::zeroDeterminant:
             errors << "cramer: no unique solution: the determinant is 0\n";
             break;
-        case SolutionRange::outOfRange:
+        case SolutionCause::zeroTypedDeterminant:
+            errors << "cramer: no unique solution: the determinant of the numbers typed is 0\n";
+            break;
+        case SolutionCause::determinantWithinRounding:
+            errors << "cramer: the determinant is 0 within rounding" << notReliable;
+            break;
+        case SolutionCause::outOfRange:
             errors << "cramer: the solution is out of the range of a double\n";
+            break;
+        case SolutionCause::digitsNotVouched:
+            errors << "cramer: the digits of " << doubtfulUnknowns(check)
+                   << " cannot be vouched for" << notReliable;
             break;
     }
     return 2;
@@ -77,7 +95,7 @@ int reportOutcome(std::ostream& errors, const EquationInput& input,
         reportInputFailure(errors, *input.failure);
         status = 1;
     } else {
-        status = reportSolution(errors, input.pair, solution);
+        status = reportSolution(errors, input, solution);
     }
     if (writeError != 0) {
         errors << "cramer: write error: " << std::strerror(writeError) << '\n';

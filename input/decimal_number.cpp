@@ -65,16 +65,39 @@ double DecimalNumber::toDouble() const {
     return std::strtod(text.c_str(), nullptr);
 }
 
+// The kept digits as an integer, when there are few enough of them once
+// the trailing zeros go into the exponent, and nothing non-zero followed.
+TypedDecimal DecimalNumber::typed() const {
+    TypedDecimal number;
+    number.negative = negative_;
+    std::size_t count = digitCount_;
+    while (count > 0 && digits_[count - 1] == '0') {
+        --count;
+    }
+    if (sticky_ || count > static_cast<std::size_t>(TypedDecimal::maxDigits)) {
+        return number;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        number.digits = number.digits * 10 + static_cast<unsigned>(digits_[i] - '0');
+    }
+    // Only a number in a double's range is converted: its exponent is small.
+    number.exponent = count == 0 ? 0
+                                 : static_cast<int>(firstDigitExponent() -
+                                                    static_cast<long long>(count - 1));
+    number.known = true;
+    return number;
+}
+
 ScannedNumber DecimalNumber::convert() const {
     if (!mantissa_ || (exponentMarker_ && !exponentDigits_)) {
-        return {0.0, ScanFailure::notANumber};  // "", "-", ".", "1e", "1e+" and the like
+        return {0.0, ScanFailure::notANumber, {}};  // "", "-", ".", "1e", "1e+" and the like
     }
     if (digitCount_ == 0) {
-        return {negative_ ? -0.0 : 0.0, ScanFailure::none};
+        return {negative_ ? -0.0 : 0.0, ScanFailure::none, typed()};
     }
     const double value = toDouble();
     if (std::isinf(value)) {
-        return {std::copysign(std::numeric_limits<double>::max(), value), ScanFailure::tooLarge};
+        return {std::copysign(std::numeric_limits<double>::max(), value), ScanFailure::tooLarge, {}};
     }
     // A number far below the smallest normal double converts to 0 or a
     // subnormal; one just below it can round up to the smallest normal
@@ -82,9 +105,9 @@ ScannedNumber DecimalNumber::convert() const {
     constexpr double smallestNormal = std::numeric_limits<double>::min();
     const double magnitude = std::fabs(value);
     if (magnitude < smallestNormal || (magnitude == smallestNormal && belowSmallestNormal())) {
-        return {0.0, ScanFailure::tooSmall};
+        return {0.0, ScanFailure::tooSmall, {}};
     }
-    return {value, ScanFailure::none};
+    return {value, ScanFailure::none, typed()};
 }
 
 }  // namespace cramer

@@ -96,6 +96,7 @@ private:
     }
     [[nodiscard]] bool belowSmallestNormal() const;
     [[nodiscard]] double toDouble() const;
+    [[nodiscard]] TypedDecimal typed() const;
 
     bool negative_ = false;
     bool mantissa_ = false;  // some mantissa digit, a leading zero included

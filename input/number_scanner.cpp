@@ -187,14 +187,14 @@ bool skipWhiteSpace(std::istream& in, BlockSource& source) {
 ScannedNumber scanNumber(std::istream& in, BlockInputBuffer& input) {
     if (!in.good()) {
         in.setstate(std::ios_base::failbit);
-        return {0.0, ScanFailure::noInput};
+        return {0.0, ScanFailure::noInput, {}};
     }
     if (in.tie() != nullptr) {
         in.tie()->flush();
     }
     BlockSource source(input);  // reads the first block: after the flush
     if (!skipWhiteSpace(in, source)) {
-        return {0.0, ScanFailure::noInput};
+        return {0.0, ScanFailure::noInput, {}};
     }
     source.finish();
     input.mark();  // where the number starts, for a message that quotes it

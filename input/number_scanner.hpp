@@ -3,6 +3,7 @@
 #include <iosfwd>
 
 #include "input/block_input_buffer.hpp"
+#include "input/typed_decimal.hpp"
 
 namespace cramer {
 
@@ -11,6 +12,7 @@ enum class ScanFailure { none, notANumber, noInput, tooLarge, tooSmall };
 struct ScannedNumber {
     double value = 0.0;
     ScanFailure failure = ScanFailure::none;
+    TypedDecimal typed;  // what was typed, for a number that was read
 };
 
 // Reads one number from the block buffer that the stream in reads, exactly

@@ -12,15 +12,16 @@ struct Coefficient {
     const char* prompt;
     const char* name;
     double EquationPair::*field;
+    TypedDecimal TypedPair::*typed;
 };
 
 constexpr std::array<Coefficient, 6> coefficients{{
-    {" Enter The Value For A ; = \n", "A", &EquationPair::A},
-    {" Enter The Value For K ; = \n", "K", &EquationPair::K},
-    {" Enter The Value For Y1 ; = \n", "Y1", &EquationPair::Y1},
-    {" Enter The Value For B ; = \n", "B", &EquationPair::B},
-    {" Enter The Value For Q ; = \n", "Q", &EquationPair::Q},
-    {" Enter The Value For Y2 ; = \n", "Y2", &EquationPair::Y2},
+    {" Enter The Value For A ; = \n", "A", &EquationPair::A, &TypedPair::A},
+    {" Enter The Value For K ; = \n", "K", &EquationPair::K, &TypedPair::K},
+    {" Enter The Value For Y1 ; = \n", "Y1", &EquationPair::Y1, &TypedPair::Y1},
+    {" Enter The Value For B ; = \n", "B", &EquationPair::B, &TypedPair::B},
+    {" Enter The Value For Q ; = \n", "Q", &EquationPair::Q, &TypedPair::Q},
+    {" Enter The Value For Y2 ; = \n", "Y2", &EquationPair::Y2, &TypedPair::Y2},
 }};
 
 // Why the number just scanned from input cannot be taken, if it cannot.
@@ -64,6 +65,7 @@ EquationInput readEquationPair() {
             std::cin.setstate(std::ios_base::failbit);
         } else {
             input.pair.*coefficient.field = number.value;
+            input.typed.*coefficient.typed = number.typed;
         }
     }
     return input;

@@ -4,6 +4,7 @@
 
 #include "input/equation_pair.hpp"
 #include "input/number_scanner.hpp"
+#include "input/typed_decimal.hpp"
 #include "input/typed_text.hpp"
 
 namespace cramer {
@@ -23,6 +24,7 @@ struct InputFailure {
 
 struct EquationInput {
     EquationPair pair;
+    TypedPair typed;  // the numbers read, as typed
     std::optional<InputFailure> failure;
 };
 

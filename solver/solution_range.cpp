@@ -36,7 +36,7 @@ bool outOfRange(double quotient, double numerator) {
 
 }  // namespace
 
-RangeCheck checkRange(const EquationPair& pair, const CramerSolution& solution) {
+RangeFault checkOperations(const EquationPair& pair, const CramerSolution& solution) {
     const double aq = pair.A * pair.Q;
     const double bk = pair.B * pair.K;
     const double y1q = pair.Y1 * pair.Q;
@@ -56,21 +56,17 @@ RangeCheck checkRange(const EquationPair& pair, const CramerSolution& solution) 
     }};
     for (const Operation& op : operations) {
         if (overflows(op.result, op.a, op.b)) {
-            return {SolutionRange::operationOverflows, op.name};
+            return {op.name, true};
         }
         if (op.product && underflows(op.result, op.a, op.b)) {
-            return {SolutionRange::operationUnderflows, op.name};
+            return {op.name, false};
         }
     }
-    // A difference of normal products that is subnormal is exact: not a
-    // cause by itself.
-    if (solution.det == 0.0) {
-        return {SolutionRange::zeroDeterminant, nullptr};
-    }
-    if (outOfRange(solution.x, solution.xNum) || outOfRange(solution.y, solution.yNum)) {
-        return {SolutionRange::outOfRange, nullptr};
-    }
     return {};
+}
+
+bool quotientsOutOfRange(const CramerSolution& solution) {
+    return outOfRange(solution.x, solution.xNum) || outOfRange(solution.y, solution.yNum);
 }
 
 }  // namespace cramer

@@ -3,7 +3,9 @@
 // hands them out a few at a time (the first byte picks
 // the block size: small ones, and ones past the scanner's 32-byte chunk so
 // that its runs cross chunks and blocks), must give exactly what the
-// standard extraction with the underflow rule gives. Any difference aborts.
+// standard extraction with the underflow rule gives, and a number read
+// with its exact decimal form held must be that form read back. Any
+// difference aborts.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +21,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const Extraction expected = standardExtraction(text);
     for (const std::size_t blocks : {std::size_t{0}, blockSize}) {
-        const std::string why = difference(expected, scannerExtraction(text, blocks));
+        const Extraction scanned = scannerExtraction(text, blocks);
+        const std::string why = difference(expected, scanned);
         if (!why.empty()) {
             std::fprintf(stderr, "blocks of %zu: %s\n", blocks, why.c_str());
             std::abort();
+        }
+        const cramer::ScannedNumber& number = scanned.number;
+        if (number.failure == cramer::ScanFailure::none && number.typed.known) {
+            const std::string typed = (number.typed.negative ? "-" : "") +
+                                      std::to_string(number.typed.digits) + "e" +
+                                      std::to_string(number.typed.exponent);
+            if (std::strtod(typed.c_str(), nullptr) != number.value) {
+                std::fprintf(stderr, "held as %s, read as %a\n", typed.c_str(), number.value);
+                std::abort();
+            }
         }
     }
     return 0;

@@ -25,11 +25,19 @@ from harness import ARGS, COMMAND, GOLDEN, WORKED_INPUT, golden, run_tests
 WINDOWS = ARGS.windows
 
 NO_ROOT = "cramer: no unique solution: the determinant is 0\n"
+NO_ROOT_TYPED = "cramer: no unique solution: the determinant of the numbers typed is 0\n"
+WITHIN_ROUNDING = ("cramer: the determinant is 0 within rounding: the solution shown is not"
+                   " reliable\n")
 OUT_OF_RANGE = "cramer: the solution is out of the range of a double\n"
 
 
 def not_reliable(operation, what):
     return f"cramer: {operation} {what} a double: the solution shown is not reliable\n"
+
+
+def doubtful(unknowns):
+    return (f"cramer: the digits of {unknowns} cannot be vouched for: the solution shown is"
+            " not reliable\n")
 
 
 def followed_by(quoted):
@@ -59,10 +67,31 @@ CASES = [
      NO_ROOT),
     ("all_zeros", "0 0 0 0 0 0\n", "all_zeros", 2, NO_ROOT),
     # A·Q and B·K round to the same double only when each product is
-    # rounded on its own; fused, det would be 5.55112e-17.
+    # rounded on its own; fused, det would be 5.55112e-17. The exact
+    # determinant is 2^-54: it is 0 only by rounding.
     ("products_rounded_apart",
      "1.000000007450580596923828125 1 1 1.00000001490116119384765625"
-     " 1.000000007450580596923828125 1\n", "products_rounded_apart", 2, NO_ROOT),
+     " 1.000000007450580596923828125 1\n", "products_rounded_apart", 2, WITHIN_ROUNDING),
+    # Every digit shown is right for the decimals as typed, or the status
+    # says it may not be. The second equation is 3 times the first, or
+    # parallel to it: the typed determinant is 0, and only rounding shows
+    # it as 1.38778e-17.
+    ("typed_determinant_zero", "0.1 0.3 1 0.3 0.9 3\n", "typed_determinant_zero", 2,
+     NO_ROOT_TYPED),
+    ("typed_determinant_zero_parallel", "0.1 0.3 1 0.3 0.9 2\n",
+     "typed_determinant_zero_parallel", 2, NO_ROOT_TYPED),
+    # The exact y is 0: shown as -6.93889e-16, then as -0.
+    ("exact_zero_shown_wrong", "0.1 0.2 0.3 0.3 0.4 0.9\n", "exact_zero_shown_wrong", 2,
+     doubtful("y")),
+    ("exact_zero_shown_right", "0.1 0.7 0.2 0.3 0.2 0.6\n", "exact_zero_shown_right", 0, ""),
+    # Integers past 2^53 in their products: x is -989126026.66 (-9.89126e+08).
+    ("integer_products_rounded", "501344308 584289077 630805470 668964512 779641159 985498223\n",
+     "integer_products_rounded", 2, doubtful("x and y")),
+    # Decimals too long to hold exactly, whose determinant is 0: rounding
+    # cannot tell.
+    ("determinant_within_rounding",
+     "1.0000000000000003234131 1.000000000000000647214050000000104721469022445 1 2"
+     " 2.0000000000000006476019 1\n", "determinant_within_rounding", 2, WITHIN_ROUNDING),
     # Kept in x87 extended precision, the first check's sum is 1.44538e-17.
     ("each_sum_rounded_to_double", "-0.4 1 -0 -3.4 -6.9 1.7\n", "each_sum_rounded_to_double", 0, ""),
     # The products are in range; the quotient is not.
@@ -70,8 +99,10 @@ CASES = [
     ("quotient_overflows_too", "1e-150 0 1e200 0 1e-150 1\n", "quotient_overflows_too", 2,
      OUT_OF_RANGE),
     ("quotient_underflows", "1e200 0 1e-200 0 1 1\n", "quotient_underflows", 2, OUT_OF_RANGE),
-    # A subnormal determinant from normal products is exact: x = 1, y = -0.
-    ("subnormal_determinant", SUBNORMAL_DET, "subnormal_determinant", 0, ""),
+    # A subnormal determinant from normal products is exact: x = 1 and
+    # y = -0 are right, but the numbers as typed are not the doubles, and
+    # their rounding is of the size of the determinant itself.
+    ("subnormal_determinant", SUBNORMAL_DET, "subnormal_determinant", 2, doubtful("x")),
     # Something on the way to the solution left the range of a double: the
     # solution shown is not to be trusted, whatever it looks like.
     ("products_overflow", "1e200 1e200 1 1e200 1e200 1\n", "products_overflow", 2,

@@ -81,7 +81,7 @@ Extraction standardExtraction(const std::string& text) {
                                : cramer::ScanFailure::notANumber;
     } else if (hasNonZeroMantissaDigit(taken) &&
                std::fabs(towardZero(taken)) < std::numeric_limits<double>::min()) {
-        e.number = {0.0, cramer::ScanFailure::tooSmall};
+        e.number = {0.0, cramer::ScanFailure::tooSmall, {}};
         e.failed = true;
     }
     return e;

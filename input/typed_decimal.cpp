@@ -1,0 +1,47 @@
+#include "input/typed_decimal.hpp"
+
+namespace cramer {
+namespace {
+
+// A double holds odd * 2^k exactly, in its normal range, when the odd
+// part has at most 53 bits.
+constexpr std::uint64_t significandLimit = std::uint64_t{1} << 53U;
+
+std::uint64_t oddPart(std::uint64_t n) {
+    while ((n & 1U) == 0) {
+        n >>= 1U;
+    }
+    return n;
+}
+
+}  // namespace
+
+bool exactInBinary(const TypedDecimal& typed) {
+    if (!typed.known) {
+        return false;
+    }
+    if (typed.digits == 0) {
+        return true;
+    }
+    std::uint64_t odd = oddPart(typed.digits);
+    if (typed.exponent >= 0) {
+        // digits * 10^e = digits * 5^e * 2^e: the odd part is odd(digits) * 5^e.
+        for (int i = 0; i < typed.exponent; ++i) {
+            if (odd > (significandLimit - 1) / 5) {
+                return false;  // odd * 5 would have 54 bits
+            }
+            odd *= 5;
+        }
+        return odd < significandLimit;
+    }
+    // digits / 10^n = (digits / 5^n) / 2^n: 5^n must divide the digits.
+    for (int i = 0; i < -typed.exponent; ++i) {
+        if (odd % 5 != 0) {
+            return false;
+        }
+        odd /= 5;
+    }
+    return odd < significandLimit;
+}
+
+}  // namespace cramer

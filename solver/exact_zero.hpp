@@ -1,0 +1,16 @@
+#pragma once
+
+#include "input/typed_decimal.hpp"
+
+namespace cramer {
+
+// What is known of whether a value is 0.
+enum class Zero { yes, no, unknown };
+
+// Whether a·b − c·d of the numbers as typed is exactly 0, in exact decimal
+// arithmetic: unknown when a number was not held exactly, or a product of
+// two of them has more digits than 64 bits hold.
+Zero differenceIsZero(const TypedDecimal& a, const TypedDecimal& b, const TypedDecimal& c,
+                      const TypedDecimal& d);
+
+}  // namespace cramer

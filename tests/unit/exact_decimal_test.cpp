@@ -1,0 +1,89 @@
+// The numbers as typed: what the scanner holds of them exactly, whether a
+// double holds them exactly, and whether a difference of their products is 0.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "input/typed_decimal.hpp"
+#include "solver/exact_zero.hpp"
+#include "string_block_buffer.hpp"
+
+namespace {
+
+using cramer::TypedDecimal;
+using cramer::Zero;
+
+TypedDecimal typed(const std::string& text) { return StringInput(text).scan().typed; }
+
+TEST(TypedDecimal, WhatTheScannerHolds) {
+    const struct {
+        const char* text;
+        bool known;
+        bool negative;
+        std::uint64_t digits;
+        int exponent;
+        bool exactInBinary;
+    } cases[] = {
+        {"12", true, false, 12, 0, true},
+        {"-0.5", true, true, 5, -1, true},
+        {"0.1", true, false, 1, -1, false},
+        {"1200.00", true, false, 12, 2, true},  // trailing zeros go into the exponent
+        {"0.00120e3", true, false, 12, -1, false},
+        {"-0", true, true, 0, 0, true},
+        {"000.000", true, false, 0, 0, true},
+        {"1e22", true, false, 1, 22, true},     // 5^22 has 52 bits
+        {"1e23", true, false, 1, 23, false},    // 5^23 has 54
+        {"9007199254740992", true, false, 9007199254740992, 0, true},   // 2^53
+        {"9007199254740993", true, false, 9007199254740993, 0, false},  // 2^53 + 1
+        {"2.5e-1", true, false, 25, -2, true},
+        {"0.125", true, false, 125, -3, true},
+        {"0.5000000000000000555", true, false, 5000000000000000555, -19, false},
+        // (2^53 - 1) / 2 and (2^53 + 1) / 2: 5 divides both, 54 bits remain of the second.
+        {"4503599627370495.5", true, false, 45035996273704955, -1, true},
+        {"4503599627370496.5", true, false, 45035996273704965, -1, false},
+        {"1234567890123456789", true, false, 1234567890123456789, 0, false},  // 19 digits
+        {"12345678901234567891", false, false, 0, 0, false},                  // 20
+        {"1.5e-300", true, false, 15, -301, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TypedDecimal t = typed(c.text);
+        EXPECT_EQ(t.known, c.known);
+        if (c.known) {
+            EXPECT_EQ(t.negative, c.negative);
+            EXPECT_EQ(t.digits, c.digits);
+            EXPECT_EQ(t.exponent, c.exponent);
+        }
+        EXPECT_EQ(cramer::exactInBinary(t), c.exactInBinary);
+    }
+}
+
+TEST(TypedDecimal, DifferenceOfProductsIsZero) {
+    const struct {
+        const char* a;
+        const char* b;
+        const char* c;
+        const char* d;
+        Zero zero;
+    } cases[] = {
+        {"0.1", "0.9", "0.3", "0.3", Zero::yes},
+        {"0.1", "0.9", "0.3", "0.30000001", Zero::no},
+        {"2", "5", "1e1", "1", Zero::yes},          // a product's trailing zero
+        {"1e300", "1e-300", "10", "0.1", Zero::yes},
+        {"-2", "3", "2", "-3", Zero::yes},
+        {"-2", "3", "2", "3", Zero::no},
+        {"0", "7", "-0", "1e300", Zero::yes},
+        {"0", "7", "1", "1e-300", Zero::no},
+        {"1", "1e20", "1", "1", Zero::no},           // 10^20 apart: past any 64-bit shift
+        {"4294967296", "4294967296", "1", "1", Zero::unknown},  // 2^64: too many digits
+        {"1.00000000000000000001", "1", "1", "1", Zero::unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + "*" + c.b + " - " + c.c + "*" + c.d);
+        EXPECT_EQ(cramer::differenceIsZero(typed(c.a), typed(c.b), typed(c.c), typed(c.d)),
+                  c.zero);
+    }
+}
+
+}  // namespace
