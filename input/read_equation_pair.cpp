@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iostream>
+#include <utility>
 
 #include "input/standard_input.hpp"
 
@@ -27,7 +28,7 @@ constexpr std::array<Coefficient, 6> coefficients{{
 // Why the number just scanned from input cannot be taken, if it cannot.
 std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
                                         const ScannedNumber& number,
-                                        const BlockInputBuffer& input, bool last) {
+                                        const BlockInputBuffer& input) {
     if (const int error = input.readError(); error != 0) {
         return InputFailure{coefficient.name, ScanFailure::noInput, error, {}};
     }
@@ -36,9 +37,9 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
         return InputFailure{coefficient.name, number.failure, 0,
                             typedText(input.sinceMark(), following)};
     }
-    // The character that ended the last number was looked at already; the
+    // The character that ended the number was looked at already; the
     // input past it is not read (at a terminal that would wait).
-    if (last && !following.empty() && !isWhiteSpace(following.front())) {
+    if (!following.empty() && !isWhiteSpace(following.front())) {
         return InputFailure{coefficient.name, ScanFailure::none, 0, typedText({}, following), true};
     }
     return std::nullopt;
@@ -48,24 +49,31 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
 
 EquationInput readEquationPair() {
     EquationInput input;
+    bool readFailed = false;  // then nothing more is read
     for (const Coefficient& coefficient : coefficients) {
         std::cout << coefficient.prompt;
-        if (input.failure) {
+        if (readFailed) {
             continue;
         }
         BlockInputBuffer* const buffer = standardInput();
         if (buffer == nullptr) {
             input.failure = InputFailure{coefficient.name, ScanFailure::noInput, 0, {}};
+            readFailed = true;
             continue;
         }
         const ScannedNumber number = scanNumber(std::cin, *buffer);
-        input.failure =
-            checkNumber(coefficient, number, *buffer, &coefficient == &coefficients.back());
-        if (input.failure && input.failure->readError != 0) {
+        std::optional<InputFailure> failure = checkNumber(coefficient, number, *buffer);
+        // A number run into the next text was still read, as the stream
+        // reads it: the reading goes on from that text.
+        readFailed = failure && !failure->followedByText;
+        if (failure && failure->readError != 0) {
             std::cin.setstate(std::ios_base::failbit);
         } else {
             input.pair.*coefficient.field = number.value;
             input.typed.*coefficient.typed = number.typed;
+        }
+        if (!input.failure) {
+            input.failure = std::move(failure);  // the first is the one a message names
         }
     }
     return input;

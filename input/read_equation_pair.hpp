@@ -11,9 +11,10 @@ namespace cramer {
 
 // The first coefficient that could not be read, and why: the scanner's
 // reason with what was typed there, or the errno of a read of standard
-// input that failed (0 if none). A sixth number that runs straight into
-// something that cannot continue it (Y2 typed as "2,5") is a failure too:
-// followedByText, with what follows it.
+// input that failed (0 if none). A number that runs straight into
+// something that is neither white space nor the end of the input (A typed
+// as "3.5.2", or "2,5") is a failure too: followedByText, with what
+// follows it.
 struct InputFailure {
     const char* name;
     ScanFailure reason;
@@ -33,8 +34,10 @@ struct EquationInput {
 // After the first failed read nothing more is read or consumed: the
 // remaining prompts still follow one another and their fields hold 0. A
 // number whose reading met a failed read of standard input is a failed read
-// too, whatever was scanned before the failure: it holds 0. Nothing is
-// ever read for a message: what it quotes was read already.
+// too, whatever was scanned before the failure: it holds 0. A number run
+// into what follows it is kept, and the reading goes on, as the stream's
+// does; the failure given is the first. Nothing is ever read for a
+// message: what it quotes was read already.
 EquationInput readEquationPair();
 
 }  // namespace cramer

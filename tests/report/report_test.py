@@ -40,8 +40,8 @@ def doubtful(unknowns):
             " not reliable\n")
 
 
-def followed_by(quoted):
-    return f'cramer: Y2 is followed by "{quoted}", which is not part of a number\n'
+def followed_by(name, quoted):
+    return f'cramer: {name} is followed by "{quoted}", which is not part of a number\n'
 
 
 SUBNORMAL_DET = "1 4.450147717014404e-308 1 1 4.450147717014403e-308 1\n"
@@ -58,7 +58,7 @@ CASES = [
     # passed over; after the first number it is not a number.
     ("byte_order_mark", "\ufeff2 3 8 1 -1 -1\n", "second_example", 0, ""),
     ("byte_order_mark_later", "2\ufeff 3 8 1 -1 -1\n", "byte_order_mark_later", 1,
-     'cramer: cannot read K: "\\xEF\\xBB\\xBF" is not a number\n'),
+     followed_by("A", "\\xEF\\xBB\\xBF")),
     ("number_formats", "123456 1234567 0.0001 0.00001 -0 1e3\n", "number_formats", 0, ""),
     ("zero_determinant", "1 2 3 2 4 5\n", "zero_determinant", 2, NO_ROOT),
     ("zero_determinant_no_numerator", "1 2 3 2 4 6\n", "zero_determinant_no_numerator", 2,
@@ -119,17 +119,23 @@ CASES = [
      not_reliable("A*Q", "underflows")),
     ("product_underflows_to_zero", "1e-300 0 1e-300 0 1e-300 1e-300\n",
      "product_underflows_to_zero", 2, not_reliable("A*Q", "underflows")),
-    # Y2 runs into something that cannot continue a number: as a typo in
-    # any other place, status 1; the report shows what was read.
-    ("sixth_decimal_comma", "2 3 8 1 -1 2,5\n", "sixth_decimal_comma", 1, followed_by(",5")),
-    ("sixth_fraction", "2 3 8 1 -1 1/2\n", "sixth_fraction", 1, followed_by("/2")),
-    ("sixth_hexadecimal", "2 3 8 1 -1 0x10\n", "sixth_hexadecimal", 1, followed_by("x10")),
-    ("sixth_letters", "2 3 8 1 -1 -1abc", "sixth_letters", 1, followed_by("abc")),
+    # A number runs into something that is neither white space nor the end
+    # of the input: a typo, status 1, wherever it stands. The report shows
+    # what the stream read (3.5.2 is A = 3.5 and K = .2); where a later read
+    # then fails, the message is still the typo's.
+    ("run_in_a", "3.5.2 1 1 1 -1 0\n", "run_in_a", 1, followed_by("A", ".2")),
+    ("run_in_a_sign", "1-2 3 8 1 -1\n", "run_in_a_sign", 1, followed_by("A", "-2")),
+    ("run_in_k", "1 3,5 2 4 5 6\n", "run_in_k", 1, followed_by("K", ",5")),
+    ("run_in_y1", "2 3 8x 1 -1 -1\n", "run_in_y1", 1, followed_by("Y1", "x")),
+    ("run_in_b", "2 3 8 1;-1 -1\n", "run_in_b", 1, followed_by("B", ";-1")),
+    ("run_in_q", "2 3 8 1 -1e2e3 -1\n", "run_in_q", 1, followed_by("Q", "e3")),
+    ("sixth_decimal_comma", "2 3 8 1 -1 2,5\n", "sixth_decimal_comma", 1, followed_by("Y2", ",5")),
+    ("sixth_fraction", "2 3 8 1 -1 1/2\n", "sixth_fraction", 1, followed_by("Y2", "/2")),
+    ("sixth_hexadecimal", "2 3 8 1 -1 0x10\n", "sixth_hexadecimal", 1, followed_by("Y2", "x10")),
+    ("sixth_letters", "2 3 8 1 -1 -1abc", "sixth_letters", 1, followed_by("Y2", "abc")),
+    ("decimal_comma", "2,5 3 8 1 -1 -1\n", "decimal_comma", 1, followed_by("A", ",5")),
+    ("not_a_number", "12abc\n", "not_a_number", 1, followed_by("A", "abc")),
     # What was typed is quoted, from where the read stopped.
-    ("decimal_comma", "2,5 3 8 1 -1 -1\n", "decimal_comma", 1,
-     'cramer: cannot read K: ",5" is not a number\n'),
-    ("not_a_number", "12abc\n", "not_a_number", 1,
-     'cramer: cannot read K: "abc" is not a number\n'),
     ("a_sign_alone", "1 - 3 4 5 6\n", "a_sign_alone", 1,
      'cramer: cannot read K: "-" is not a number\n'),
     ("long_text_cut", "1 abcdefghijklmnopqrstuvwxyz 3\n", "a_sign_alone", 1,
@@ -147,6 +153,13 @@ CASES = [
      "just_below_smallest_normal", 1,
      'cramer: cannot read A: "2.2250738585072013e-"... is too small for a double\n'),
 ]
+
+
+# Each white-space character ends a number, as the end of the input does.
+CASES += [(f"ended_by_{name}", f"2{ender}3 8 1 -1 -1{ender}", "second_example", 0, "")
+          for name, ender in [("space", " "), ("tab", "\t"), ("line_feed", "\n"),
+                              ("carriage_return", "\r"), ("vertical_tab", "\v"),
+                              ("form_feed", "\f")]]
 
 
 def fold(data):

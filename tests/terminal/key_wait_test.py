@@ -77,31 +77,36 @@ class KeyWait(unittest.TestCase):
             self.assertEqual(terminal.unread(), 0)
 
     def test_values_typed_at_the_terminal(self):
+        # Ended by Enter, or with no Enter by Ctrl+D twice: the first hands
+        # over the line, the second ends the input, after which the last
+        # number is known to have ended.
         report = golden("worked_example")
-        with Terminal() as terminal:
-            before = terminal.settings()
-            terminal.start(COMMAND, stdin=None, stdout=None)
-            terminal.wait_for(lambda: b"Enter The Value For A ; = " in terminal.shown,
-                              "the first prompt")
-            terminal.type(WORKED_INPUT.replace(b"\n", b"\r"))  # Enter
-            terminal.wait_until_raw()
-            self.assert_still_waiting(terminal)
-            terminal.type(b"\x1b[B")
-            self.assertEqual(terminal.finish(), 0)
-            self.assertEqual(terminal.settings(), before)
-            self.assertEqual(terminal.unread(), 0)
-            # The screen: the report, with the typed line echoed under the
-            # first prompt, and the terminal's CR LF line ends.
-            prompt = b" Enter The Value For A ; = \n"
-            expected = report.replace(prompt, prompt + WORKED_INPUT)
-            self.assertEqual(bytes(terminal.shown).replace(b"\r\n", b"\n"), expected)
+        line = WORKED_INPUT.rstrip(b"\n")
+        for name, ending, echoed in (("Enter", b"\r", b"\n"), ("Ctrl+D twice", b"\x04\x04", b"")):
+            with self.subTest(name), Terminal() as terminal:
+                before = terminal.settings()
+                terminal.start(COMMAND, stdin=None, stdout=None)
+                terminal.wait_for(lambda: b"Enter The Value For A ; = " in terminal.shown,
+                                  "the first prompt")
+                terminal.type(line + ending)
+                terminal.wait_until_raw()
+                self.assert_still_waiting(terminal)
+                terminal.type(b"\x1b[B")
+                self.assertEqual(terminal.finish(), 0)
+                self.assertEqual(terminal.settings(), before)
+                self.assertEqual(terminal.unread(), 0)
+                # The screen: the report, with the typed line echoed under
+                # the first prompt, and the terminal's CR LF line ends.
+                prompt = b" Enter The Value For A ; = \n"
+                expected = report.replace(prompt, prompt + line + echoed)
+                self.assertEqual(bytes(terminal.shown).replace(b"\r\n", b"\n"), expected)
 
     def test_diagnostics_come_before_the_wait(self):
         with Terminal() as terminal:
             terminal.start(COMMAND, stdin=b"12abc\n", stdout=None)
             terminal.wait_until_raw()
             self.assertEqual(terminal.output("stderr").decode(),
-                             'cramer: cannot read K: "abc" is not a number\n')
+                             'cramer: A is followed by "abc", which is not part of a number\n')
             terminal.type(b"x")
             self.assertEqual(terminal.finish(), 1)
 
