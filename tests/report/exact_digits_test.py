@@ -24,11 +24,12 @@ import math
 import os
 import random
 import subprocess
+import sys
 import tempfile
 import unittest
 from fractions import Fraction
 
-from harness import COMMAND, run_tests
+from harness import ARGS, COMMAND, run_tests
 
 DETERMINANT_MESSAGES = (
     "cramer: no unique solution: the determinant is 0\n",
@@ -252,15 +253,28 @@ def seeded_systems():
 
 # ---------------------------------------------------------------- running
 
-def solve(system):
-    """cramer's status, message and the shown x and y, for one system."""
+def run_once(system):
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         status = subprocess.run(COMMAND, input=system.line.encode(), stdout=out, stderr=err,
                                 start_new_session=True, timeout=120, check=False).returncode
         out.seek(0)
         err.seek(0)
-        report = out.read().decode().replace("\r\n", "\n")
-        message = err.read().decode().replace("\r\n", "\n")
+        return status, out.read().decode().replace("\r\n", "\n"), err.read().decode()
+
+
+def solve(system):
+    """cramer's status, message and the shown x and y, for one system."""
+    status, report, message = run_once(system)
+    # cramer writes its banner before anything can fail: nothing at all on
+    # standard output is wine failing to start it, as it now and then does
+    # with several programs starting at once. Tried again, a few times.
+    for _ in range(3):
+        if not (ARGS.windows and report == ""):
+            break
+        print(f"wine did not start cramer for {system.line.strip()}: tried again",
+              file=sys.stderr)
+        status, report, message = run_once(system)
+    message = message.replace("\r\n", "\n")
     shown = {}
     for line in report.splitlines():
         for unknown in ("x", "y"):
@@ -272,6 +286,8 @@ def solve(system):
 
 def faults(system, status, message, shown):
     """What is wrong with cramer's answer for the system: a list of texts."""
+    if set(shown) != {"x", "y"}:
+        return ["no whole report"]
     found = []
     right = ({c: shown_right(shown[c], system.exact[c]) for c in ("x", "y")}
              if system.exact is not None else {"x": False, "y": False})

@@ -140,6 +140,13 @@ CASES = [
      'cramer: cannot read K: "-" is not a number\n'),
     ("long_text_cut", "1 abcdefghijklmnopqrstuvwxyz 3\n", "a_sign_alone", 1,
      'cramer: cannot read K: "abcdefghijklmnopqrst"... is not a number\n'),
+    ("twenty_bytes_whole", "1 abcdefghijklmnopqrst 3\n", "a_sign_alone", 1,
+     'cramer: cannot read K: "abcdefghijklmnopqrst" is not a number\n'),
+    ("twenty_one_bytes_cut", "1 abcdefghijklmnopqrstu 3\n", "a_sign_alone", 1,
+     'cramer: cannot read K: "abcdefghijklmnopqrst"... is not a number\n'),
+    # The edges of printable ASCII: 0x1F and 0x7F are not, ! and ~ are.
+    ("printable_edges", "1 \x1f!~\x7f\n", "a_sign_alone", 1,
+     'cramer: cannot read K: "\\x1F!~\\x7F" is not a number\n'),
     ("quotes_and_control_bytes", '1 "a\\\x01\n', "a_sign_alone", 1,
      'cramer: cannot read K: "\\x22a\\x5C\\x01" is not a number\n'),
     ("empty_input", "", "empty_input", 1, "cramer: cannot read A: no input left\n"),
@@ -154,6 +161,13 @@ CASES = [
      'cramer: cannot read A: "2.2250738585072013e-"... is too small for a double\n'),
 ]
 
+
+# Each control byte that is not white space is a typo where it ends a
+# number (on Windows, Ctrl+Z ends the input there instead).
+CASES += [(f"ended_by_byte_{byte:02X}", f"2{chr(byte)}3 8 1 -1 -1\n", "decimal_comma", 1,
+           "cramer: cannot read K: no input left\n" if WINDOWS and byte == 0x1A else
+           followed_by("A", f"\\x{byte:02X}3"))
+          for byte in [*range(0x00, 0x09), *range(0x0E, 0x20), 0x7F]]
 
 # Each white-space character ends a number, as the end of the input does.
 CASES += [(f"ended_by_{name}", f"2{ender}3 8 1 -1 -1{ender}", "second_example", 0, "")
@@ -212,6 +226,28 @@ class GoldenReport(unittest.TestCase):
                 result = run(WORKED_INPUT.decode(), args, environment)
                 self.assertEqual(result.stdout, expected)
                 self.assertEqual(result.returncode, 0)
+
+
+class BlockBoundary(unittest.TestCase):
+    """A number that starts just before the end of the first 64 KiB block
+    read from a file, and ends in the next."""
+
+    BLOCK = 65536
+
+    def test_numbers_across_the_boundary(self):
+        cases = [
+            ("a value", "2.000 3 8 1 -1 -1\n", 2, "second_example", 0, ""),
+            ("a typo", "2,5 3 8 1 -1 -1\n", 1, "decimal_comma", 1, followed_by("A", ",5")),
+            ("a run-in number", "3.5.2 1 1 1 -1 0\n", 3, "run_in_a", 1, followed_by("A", ".2")),
+        ]
+        for name, text, before, golden_name, status, stderr in cases:
+            with self.subTest(name), tempfile.TemporaryFile() as numbers:
+                numbers.write(b" " * (self.BLOCK - before) + text.encode())
+                numbers.seek(0)
+                result = run("", stdin=numbers.fileno())
+                self.assertEqual(result.stdout, fold(golden(golden_name)))
+                self.assertEqual(result.stderr.decode(), stderr)
+                self.assertEqual(result.returncode, status)
 
 
 class ByteOrderMark(unittest.TestCase):

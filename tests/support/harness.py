@@ -58,7 +58,8 @@ def run_tests():
 DEADLINE = 20.0  # seconds; only a guard against a hang, never a measurement
 
 # Runs in the child: a new session whose controlling terminal is the
-# pseudo-terminal, no core files, then cramer itself under the same pid.
+# pseudo-terminal, no core files, standard input closed if asked, then
+# cramer itself under the same pid.
 BECOME_SESSION = r"""
 import fcntl, os, resource, sys, termios
 os.setsid()
@@ -66,8 +67,14 @@ fd = os.open(sys.argv[1], os.O_RDWR | os.O_NOCTTY)
 fcntl.ioctl(fd, termios.TIOCSCTTY, 0)
 os.close(fd)
 resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
-os.execvp(sys.argv[2], sys.argv[2:])
+if sys.argv[2] == "closed":
+    os.close(0)
+os.execvp(sys.argv[3], sys.argv[3:])
 """
+
+# Standard input for Terminal.start: none at all, so that the first file
+# the program opens (the terminal, for the key wait) is descriptor 0.
+CLOSED = "closed"
 
 # CSI sequences, OSC strings (ended by BEL or ESC backslash), and two-byte escapes.
 CONTROL_SEQUENCE = re.compile(rb"\x1b\[[0-?]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(?:\x07|\x1b\\)|\x1b.")
@@ -101,10 +108,12 @@ class Terminal:
 
     def start(self, command, stdin, stdout, stderr=b""):
         """stdin, stdout and stderr: bytes for a file, None for the
-        terminal, or subprocess.PIPE for a pipe."""
+        terminal, or subprocess.PIPE for a pipe; stdin may also be CLOSED."""
         tty = os.ttyname(self.slave)
         opened = []
         def stream(value, name, mode):
+            if value == CLOSED:
+                return subprocess.DEVNULL  # closed in the child
             if value is None:
                 return self.slave
             if value == subprocess.PIPE:
@@ -114,7 +123,8 @@ class Terminal:
             return handle
         try:
             self.process = subprocess.Popen(
-                [sys.executable, "-c", BECOME_SESSION, tty, *command],
+                [sys.executable, "-c", BECOME_SESSION, tty,
+                 CLOSED if stdin == CLOSED else "open", *command],
                 stdin=stream(stdin, "stdin", "rb"), stdout=stream(stdout, "stdout", "wb"),
                 stderr=stream(stderr, "stderr", "wb"))
         finally:

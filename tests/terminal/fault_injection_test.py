@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The key wait when one of its system calls fails: the real binary in a
 real pseudo-terminal under strace, which makes one call fail once, with
-EINTR and then with EIO.
+EINTR and then with EIO, or fail with EIO from then on, with every later
+call of its kind.
 
     fault_injection_test.py CRAMER --emulator
 
@@ -12,7 +13,9 @@ its kind (strace's when=N). In every run: no hang, status 0, the whole
 report and nothing more on the screen (no echo), the terminal's settings
 as they were, nothing left for the shell, and during the wait the signal
 mask that cramer was started with. An interrupted call is made again, so
-an EINTR run still waits and ends on one key.
+an EINTR run still waits and ends on one key. A lasting fault must still
+let the wait end, without spinning; the settings and the mask come back
+unless every call that could bring them back failed.
 
 Exits 77 (skipped) where strace is missing or cannot trace.
 """
@@ -121,6 +124,10 @@ def calls_of_the_wait(trace):
     return rows
 
 
+def call_count(trace):
+    return sum(1 for line in trace.splitlines() if re.match(r"\w+\(", line))
+
+
 def run(inject=None):
     """One run in a new terminal; what is needed to judge it."""
     with Terminal() as terminal, tempfile.TemporaryDirectory() as scratch:
@@ -190,6 +197,42 @@ class FaultInjection(unittest.TestCase):
                                          "the signal mask during the wait")
                     if errno_name == "EINTR":
                         self.assertTrue(result["waited"], "an interrupted call ended the wait")
+        print("\n" + "\n".join(table), file=sys.stderr)
+
+    def position(self, label):
+        """The syscall position of the last call with this label."""
+        return max(position for call, _, position in self.calls if call.startswith(label))
+
+    def test_each_call_failing_from_then_on(self):
+        restore = self.position("going back: ioctl TCSETSF")
+        block = self.position("going raw: rt_sigprocmask SIG_BLOCK")
+        unblock = self.position("going raw: rt_sigprocmask SIG_SETMASK")
+        # A retry a few times over, but no loop: a spinning wait makes
+        # calls without end.
+        most_calls = call_count(self.clean["trace"]) + 10
+        table = []
+        for label, name, position in self.calls:
+            with self.subTest(f"{label}, EIO from then on"):
+                result = run(f"{name}:error=EIO:when={position}+")
+                table.append(f"{label:45} EIO+  status {result['status']}"
+                             f" waited {'yes' if result['waited'] else 'no ':3}"
+                             f" settings {'back' if result['settings_back'] else 'LEFT'}"
+                             f" calls {call_count(result['trace'])}")
+                self.assertIn("(INJECTED)", result["trace"], "the fault was not injected")
+                self.assertLessEqual(call_count(result["trace"]), most_calls, "it spins")
+                self.assertEqual(result["status"], 0)
+                self.assertEqual(result["unread"], 0, "something was left for the shell")
+                self.assertEqual(result["shown"], golden("worked_example"),
+                                 "the screen is not the report alone")
+                # Raw, and every ioctl from before the restore on failing:
+                # nothing can put the settings back.
+                if not (name == "ioctl" and position <= restore and result["waited"]):
+                    self.assertTrue(result["settings_back"], "the terminal was left changed")
+                # Blocked, and every later change of the mask failing.
+                if result["waited"] and not (name == "rt_sigprocmask" and
+                                             block < position <= unblock):
+                    self.assertEqual(result["mask"], {int(INHERITED)},
+                                     "the signal mask during the wait")
         print("\n" + "\n".join(table), file=sys.stderr)
 
 

@@ -1,31 +1,41 @@
 #!/usr/bin/env python3
-"""The key wait under a shell that does job control: an interactive bash in
-a real pseudo-terminal runs cramer, which is stopped, continued, sent to
+"""The key wait under a shell that does job control: an interactive shell
+in a real pseudo-terminal runs cramer, which is stopped, continued, sent to
 the background and killed as a user at a terminal would.
+
+Each test runs under bash, which puts the terminal's settings back itself
+when a job stops, and under dash, which does not: there only cramer's own
+restore brings the shell's settings back.
 
     job_control_test.py CRAMER --emulator [EMULATOR...]
 """
 import os
 import re
 import shlex
+import shutil
 import signal
 import termios
 import unittest
 
 from harness import COMMAND, WORKED_INPUT, Terminal, run_tests
 
-BASH = ["env", "-i", "PATH=/usr/bin:/bin", "TERM=dumb", "HOME=/", "INPUTRC=/dev/null",
-        "PS1=$ ", "bash", "--norc", "--noprofile", "-i"]
+ENVIRONMENT = ["env", "-i", "PATH=/usr/bin:/bin", "TERM=dumb", "HOME=/", "INPUTRC=/dev/null",
+               "PS1=$ "]
+SHELLS = {
+    "bash": ["bash", "--norc", "--noprofile", "-i"],
+    "dash": ["dash", "-i"],
+}
 
 
 class Shell:
-    """An interactive bash whose controlling terminal is the pseudo-terminal."""
+    """An interactive shell whose controlling terminal is the pseudo-terminal."""
 
-    def __init__(self, terminal):
+    def __init__(self, terminal, shell):
         self.terminal = terminal
         self.values = terminal.file("values", WORKED_INPUT)
-        terminal.start(BASH, stdin=None, stdout=None, stderr=None)
+        terminal.start(ENVIRONMENT + SHELLS[shell], stdin=None, stdout=None, stderr=None)
         self.expect(rb"\$ ")
+        self.prompt_settings = terminal.settings()  # the shell's own, at its prompt
 
     def type(self, line):
         self.terminal.type(line.encode() + b"\r")
@@ -40,83 +50,137 @@ class Shell:
         return found[0]
 
     def raw(self):
-        # cramer's raw mode: readline at the prompt turns off line editing
-        # and echo too, but keeps the signal keys; cramer does not.
+        # cramer's raw mode: readline at bash's prompt turns off line
+        # editing and echo too, but keeps the signal keys; cramer does not.
         return not self.terminal.settings()[3] & termios.ISIG
 
-    def start_cramer(self, background=False):
-        """cramer with its numbers from a file and its report on the
-        terminal; its process id."""
+    def start_cramer(self, background=False, stdin_closed=False, ttou_ignored=False):
+        """cramer with its numbers from a file (or no standard input at
+        all) and its report on the terminal; its process id, which the
+        process says before it becomes cramer."""
         cramer = " ".join(shlex.quote(part) for part in COMMAND)
+        trap = 'trap "" TTOU; ' if ttou_ignored else ""
+        redirect = "0<&-" if stdin_closed else f"< {self.values}"
         mark = len(self.terminal.shown)
-        if background:
-            self.type(f"{cramer} < {self.values} &")
-            return int(self.expect(rb"\[1\] (\d+)", mark).group(1))
-        # The same process, once it has said its id.
-        self.type(f"sh -c 'echo PID=$$; exec \"$@\"' sh {cramer} < {self.values}")
+        self.type(f"sh -c '{trap}echo PID=$$; exec \"$@\"' sh {cramer} {redirect}"
+                  + (" &" if background else ""))
         return int(self.expect(rb"PID=(\d+)", mark).group(1))
 
     def wait_until(self, condition, what):
         self.terminal.wait_for(condition, what)
 
     def kill_job_1(self):
-        """kill %1, and what the shell then says of the job."""
+        """kill %1, and what the shell then says of the job. dash leaves a
+        stopped job stopped, the signal pending: it is continued too."""
         mark = len(self.terminal.shown)
-        self.type("kill %1; sleep 0.5; jobs; echo lis\"\"ted")  # "listed" only when run
-        self.expect(rb"listed\r?\n", mark)
+        self.type("kill %1; kill -CONT %1 2>/dev/null; sleep 0.5; jobs; echo lis\"\"ted")
+        self.expect(rb"listed\r?\n", mark)  # "listed" only when run
         return bytes(self.terminal.shown[mark:])
 
 
-class JobControl(unittest.TestCase):
-    def start_and_stop(self, shell):
-        """cramer started in the foreground, waiting for its key, then
-        stopped. Ctrl+Z is a key during the wait: the stop comes from
-        elsewhere."""
-        pid = shell.start_cramer()
+class JobControl:
+    """The tests, for the shell that a subclass names."""
+
+    SHELL = None
+
+    def shell(self, terminal):
+        return Shell(terminal, self.SHELL)
+
+    def stop(self, shell, pid):
+        """cramer, waiting for its key, stopped. Ctrl+Z is a key during the
+        wait: the stop comes from elsewhere. Its settings put back before
+        it stopped are the shell's at its prompt."""
         shell.wait_until(shell.raw, "the key wait")
         mark = len(shell.terminal.shown)
         os.kill(pid, signal.SIGTSTP)
         shell.expect(rb"Stopped", mark)
         shell.expect(rb"\$ ", mark)
+        self.assertEqual(shell.terminal.settings(), shell.prompt_settings,
+                         "the terminal left raw at the shell's prompt")
 
-    def assert_one_key_ends_the_wait(self, shell, what):
+    def assert_one_key_ends_the_wait(self, shell, what, status=0):
         terminal = shell.terminal
         shell.wait_until(shell.raw, what)
         mark = len(terminal.shown)
         terminal.type(b"q")
         shell.expect(rb"\$ ", mark)  # cramer ended: the prompt is back
         self.assertNotIn(b"q", bytes(terminal.shown[mark:]), "the key was echoed")
+        self.assertEqual(terminal.settings(), shell.prompt_settings)
         shell.type("echo status=$?")
-        shell.expect(rb"status=0", mark)
+        shell.expect(rf"status={status}".encode(), mark)
 
     def test_stopped_then_fg(self):
         with Terminal() as terminal:
-            shell = Shell(terminal)
-            self.start_and_stop(shell)
+            shell = self.shell(terminal)
+            self.stop(shell, shell.start_cramer())
+            shell.type("fg")
+            self.assert_one_key_ends_the_wait(shell, "raw mode again after fg")
+
+    def test_stopped_twice_in_one_wait(self):
+        with Terminal() as terminal:
+            shell = self.shell(terminal)
+            pid = shell.start_cramer()
+            for _ in range(2):
+                self.stop(shell, pid)
+                shell.type("fg")
+            self.assert_one_key_ends_the_wait(shell, "raw mode again after the second fg")
+
+    def test_terminal_as_descriptor_0_stopped_then_fg(self):
+        # No standard input: the number cannot be read (status 1), and the
+        # terminal opened for the wait is descriptor 0.
+        with Terminal() as terminal:
+            shell = self.shell(terminal)
+            self.stop(shell, shell.start_cramer(stdin_closed=True))
+            shell.type("fg")
+            self.assert_one_key_ends_the_wait(shell, "raw mode again after fg", status=1)
+
+    def test_ttou_ignored_stopped_then_bg(self):
+        # With SIGTTOU ignored, a change of the settings from the
+        # background would not stop cramer: it must not make one. In the
+        # background it stops when it reads the terminal, until fg.
+        with Terminal() as terminal:
+            shell = self.shell(terminal)
+            self.stop(shell, shell.start_cramer(ttou_ignored=True))
+            mark = len(terminal.shown)
+            shell.type("bg; sleep 0.5; jobs")
+            shell.expect(rb"Stopped", mark)
+            self.assertEqual(terminal.settings(), shell.prompt_settings,
+                             "the settings changed from the background")
             shell.type("fg")
             self.assert_one_key_ends_the_wait(shell, "raw mode again after fg")
 
     def test_stopped_then_killed(self):
         with Terminal() as terminal:
-            shell = Shell(terminal)
-            self.start_and_stop(shell)
+            shell = self.shell(terminal)
+            self.stop(shell, shell.start_cramer())
             self.assertIn(b"Terminated", shell.kill_job_1())
+            self.assertEqual(terminal.settings(), shell.prompt_settings)
 
     def test_started_in_the_background_then_fg(self):
         with Terminal() as terminal:
-            shell = Shell(terminal)
+            shell = self.shell(terminal)
             shell.start_cramer(background=True)
             shell.type("sleep 0.5; fg")
             self.assert_one_key_ends_the_wait(shell, "the key wait after fg")
 
     def test_started_in_the_background_then_killed(self):
         with Terminal() as terminal:
-            shell = Shell(terminal)
+            shell = self.shell(terminal)
             shell.start_cramer(background=True)
             mark = len(terminal.shown)
             shell.type("sleep 0.5; jobs")
             shell.expect(rb"Stopped", mark)  # by SIGTTOU, as it went raw
             self.assertIn(b"Terminated", shell.kill_job_1())
+            self.assertEqual(terminal.settings(), shell.prompt_settings)
+
+
+class UnderBash(JobControl, unittest.TestCase):
+    SHELL = "bash"
+
+
+@unittest.skipIf(shutil.which("dash") is None, "dash is not installed")
+class UnderDash(JobControl, unittest.TestCase):
+    SHELL = "dash"
 
 
 if __name__ == "__main__":

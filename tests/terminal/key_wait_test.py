@@ -4,12 +4,15 @@ pseudo-terminal that is the program's controlling terminal.
 
     key_wait_test.py CRAMER --emulator [EMULATOR...]
 """
+import fcntl
+import os
 import signal
 import subprocess
+import sys
 import time
 import unittest
 
-from harness import COMMAND, WORKED_INPUT, Terminal, golden, run_tests
+from harness import CLOSED, COMMAND, WORKED_INPUT, Terminal, golden, run_tests
 
 KEYS = [
     ("letter", b"q"),
@@ -23,6 +26,27 @@ KEYS = [
     ("UTF-8 letter", "é".encode()),
     ("lone Esc", b"\x1b"),
 ]
+
+
+# A keystroke whose bytes arrive in several writes, 50 ms apart (within the
+# 100 ms that an Esc waits for the rest of a sequence), then "zz" 50 ms
+# after the last: the wait ends on the keystroke, so "zz" is left for the
+# shell and nothing of the keystroke is.
+KEYS_IN_PIECES = [
+    ("Esc, [, A: the Up arrow", [b"\x1b", b"[", b"A"]),
+    ("a 4-byte UTF-8 lead, then the rest", [b"\xf0", b"\x9f\x98", b"\x80"]),
+    # Not a continuation byte: the lead is the key at once, "A" ends it.
+    ("an invalid second byte", [b"\xf0", b"A"]),
+]
+AFTER_THE_KEY = b"zz"
+GAP = 0.05
+
+# The program, started with SIGHUP ignored, as nohup leaves it.
+IGNORING_HANGUP = [sys.executable, "-c",
+                   "import os, signal, sys\n"
+                   "signal.signal(signal.SIGHUP, signal.SIG_IGN)\n"
+                   "os.execvp(sys.argv[1], sys.argv[1:])\n"]
+TIOCVHANGUP = 0x5437  # Linux: hang up the terminal, as vhangup() does
 
 
 class KeyWait(unittest.TestCase):
@@ -120,6 +144,58 @@ class KeyWait(unittest.TestCase):
                 terminal.process.send_signal(sig)
                 self.assertEqual(terminal.finish(), -sig)
                 self.assertEqual(terminal.settings(), before)
+
+    def test_the_terminal_as_descriptor_0(self):
+        # Standard input closed: the number cannot be read, and the open of
+        # /dev/tty for the wait gets descriptor 0.
+        for ending in ("a key", "a signal"):
+            with self.subTest(ending), Terminal() as terminal:
+                before = terminal.settings()
+                terminal.start(COMMAND, stdin=CLOSED, stdout=None)
+                terminal.wait_until_raw()
+                self.assert_still_waiting(terminal)
+                if ending == "a key":
+                    terminal.type(b"q")
+                    self.assertEqual(terminal.finish(), 1)
+                    self.assertEqual(terminal.unread(), 0)
+                else:
+                    terminal.process.send_signal(signal.SIGTERM)
+                    self.assertEqual(terminal.finish(), -signal.SIGTERM)
+                self.assertEqual(terminal.settings(), before)
+                self.assertEqual(bytes(terminal.shown).replace(b"\r\n", b"\n"),
+                                 golden("empty_input"))
+                self.assertEqual(terminal.output("stderr").decode(),
+                                 "cramer: cannot read A: Bad file descriptor\n")
+
+    def test_keys_in_pieces(self):
+        for name, pieces in KEYS_IN_PIECES:
+            with self.subTest(name), Terminal() as terminal:
+                terminal.start(COMMAND, stdin=WORKED_INPUT, stdout=None)
+                terminal.wait_until_raw()
+                for piece in pieces:
+                    terminal.type(piece)
+                    time.sleep(GAP)
+                terminal.type(AFTER_THE_KEY)
+                self.assertEqual(terminal.finish(), 0)
+                self.assertEqual(terminal.unread(), len(AFTER_THE_KEY))
+
+    def test_hang_up_ends_the_wait(self):
+        # With SIGHUP ignored, the read of the terminal gives 0 once it is
+        # hung up, and an error once its other side is closed: either ends
+        # the wait at once.
+        for how in ("hung up", "other side closed"):
+            with self.subTest(how), Terminal() as terminal:
+                terminal.start(IGNORING_HANGUP + COMMAND, stdin=WORKED_INPUT, stdout=None)
+                terminal.wait_until_raw()
+                if how == "hung up":
+                    try:
+                        fcntl.ioctl(terminal.slave, TIOCVHANGUP)
+                    except PermissionError:
+                        self.skipTest("hanging up a terminal needs CAP_SYS_ADMIN")
+                else:
+                    os.close(terminal.master)
+                    terminal.master = os.open(os.devnull, os.O_RDONLY)  # closed on exit
+                self.assertEqual(terminal.process.wait(timeout=5), 0)
 
     def test_unread_sees_what_is_left(self):
         # The check above is only worth something if it sees leftovers.
