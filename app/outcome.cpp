@@ -1,47 +1,71 @@
 #include "app/outcome.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <ostream>
+#include <string_view>
 
 #include "solver/solution_check.hpp"
 
 namespace cramer {
 namespace {
 
+// One message line, put together before it is written in one write, so
+// that another writer to the same place cannot split it. The longest line
+// (a quote of 20 bytes, each written \xHH) is far shorter than the room.
+class MessageLine {
+public:
+    MessageLine& operator<<(std::string_view text) {
+        const std::size_t count = std::min(text.size(), room_.size() - size_);
+        text.copy(room_.data() + size_, count);
+        size_ += count;
+        return *this;
+    }
+    MessageLine& operator<<(char c) { return *this << std::string_view(&c, 1); }
+
+    void writeTo(std::ostream& errors) {
+        *this << '\n';
+        errors.write(room_.data(), static_cast<std::streamsize>(size_));
+    }
+
+private:
+    std::array<char, 512> room_;  // written before it is read: no need to clear it
+    std::size_t size_ = 0;
+};
+
 // What was typed, between double quotes, in printable ASCII: any other
 // byte, and the quote and the backslash themselves, written \xHH.
-void writeQuoted(std::ostream& errors, const TypedText& typed) {
+void writeQuoted(MessageLine& line, const TypedText& typed) {
     constexpr std::array<char, 17> hex{"0123456789ABCDEF"};
-    errors << '"';
+    line << '"';
     for (const char c : typed.bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
-            errors << c;
+            line << c;
         } else {
-            errors << "\\x" << hex[byte >> 4U] << hex[byte & 0xFU];
+            line << "\\x" << hex[byte >> 4U] << hex[byte & 0xFU];
         }
     }
-    errors << '"' << (typed.cut ? "..." : "");
+    line << '"' << (typed.cut ? "..." : "");
 }
 
-void reportInputFailure(std::ostream& errors, const InputFailure& failure) {
+void describeInputFailure(MessageLine& line, const InputFailure& failure) {
     if (failure.followedByText) {
-        errors << "cramer: " << failure.name << " is followed by ";
-        writeQuoted(errors, failure.typed);
-        errors << ", which is not part of a number\n";
+        line << failure.name << " is followed by ";
+        writeQuoted(line, failure.typed);
+        line << ", which is not part of a number";
         return;
     }
-    errors << "cramer: cannot read " << failure.name << ": ";
+    line << "cannot read " << failure.name << ": ";
     if (failure.readError != 0) {
-        errors << std::strerror(failure.readError);
+        line << std::strerror(failure.readError);
     } else if (failure.reason == ScanFailure::noInput || failure.typed.bytes.empty()) {
-        errors << describe(failure.reason);
+        line << describe(failure.reason);
     } else {
-        writeQuoted(errors, failure.typed);
-        errors << " is " << describe(failure.reason);
+        writeQuoted(line, failure.typed);
+        line << " is " << describe(failure.reason);
     }
-    errors << '\n';
 }
 
 const char* doubtfulUnknowns(const SolutionCheck& check) {
@@ -51,39 +75,39 @@ const char* doubtfulUnknowns(const SolutionCheck& check) {
     return check.xDoubtful ? "x" : "y";
 }
 
-// The status for the solution; its message, if any, written.
-int reportSolution(std::ostream& errors, const EquationInput& input,
-                   const CramerSolution& solution) {
+// What is wrong with the solution shown, said on the line; false for
+// nothing.
+bool describeSolution(MessageLine& line, const EquationInput& input,
+                      const CramerSolution& solution) {
     const SolutionCheck check = checkSolution(input.pair, input.typed, solution);
-    constexpr const char* notReliable = ": the solution shown is not reliable\n";
+    constexpr std::string_view notReliable = ": the solution shown is not reliable";
     switch (check.cause) {
         case SolutionCause::none:
-            return 0;
+            return false;
         case SolutionCause::operationOverflows:
         case SolutionCause::operationUnderflows:
-            errors << "cramer: " << check.operation
-                   << (check.cause == SolutionCause::operationOverflows ? " overflows"
-                                                                         : " underflows")
-                   << " a double" << notReliable;
+            line << check.operation
+                 << (check.cause == SolutionCause::operationOverflows ? " overflows" : " underflows")
+                 << " a double" << notReliable;
             break;
         case SolutionCause::zeroDeterminant:
-            errors << "cramer: no unique solution: the determinant is 0\n";
+            line << "no unique solution: the determinant is 0";
             break;
         case SolutionCause::zeroTypedDeterminant:
-            errors << "cramer: no unique solution: the determinant of the numbers typed is 0\n";
+            line << "no unique solution: the determinant of the numbers typed is 0";
             break;
         case SolutionCause::determinantWithinRounding:
-            errors << "cramer: the determinant is 0 within rounding" << notReliable;
+            line << "the determinant is 0 within rounding" << notReliable;
             break;
         case SolutionCause::outOfRange:
-            errors << "cramer: the solution is out of the range of a double\n";
+            line << "the solution is out of the range of a double";
             break;
         case SolutionCause::digitsNotVouched:
-            errors << "cramer: the digits of " << doubtfulUnknowns(check)
-                   << " cannot be vouched for" << notReliable;
+            line << "the digits of " << doubtfulUnknowns(check) << " cannot be vouched for"
+                 << notReliable;
             break;
     }
-    return 2;
+    return true;
 }
 
 }  // namespace
@@ -91,14 +115,20 @@ int reportSolution(std::ostream& errors, const EquationInput& input,
 int reportOutcome(std::ostream& errors, const EquationInput& input,
                   const CramerSolution& solution, int writeError) {
     int status = 0;
+    MessageLine line;
+    line << "cramer: ";
     if (input.failure) {
-        reportInputFailure(errors, *input.failure);
+        describeInputFailure(line, *input.failure);
+        line.writeTo(errors);
         status = 1;
-    } else {
-        status = reportSolution(errors, input, solution);
+    } else if (describeSolution(line, input, solution)) {
+        line.writeTo(errors);
+        status = 2;
     }
     if (writeError != 0) {
-        errors << "cramer: write error: " << std::strerror(writeError) << '\n';
+        MessageLine writeFailure;
+        writeFailure << "cramer: write error: " << std::strerror(writeError);
+        writeFailure.writeTo(errors);
         status = 1;
     }
     errors.flush();
