@@ -19,6 +19,7 @@ unless every call that could bring them back failed.
 
 Exits 77 (skipped) where strace is missing or cannot trace.
 """
+import contextlib
 import os
 import re
 import shutil
@@ -71,6 +72,15 @@ def traced_pid(strace_pid):
             return int(children[0])
         time.sleep(0.01)
     raise AssertionError("strace started no program")
+
+
+def kill_tracees(strace_pid):
+    """Killing strace only detaches it: a cramer that hangs, or spins,
+    would go on running. Its children are killed first."""
+    with contextlib.suppress(OSError):
+        for child in Path(f"/proc/{strace_pid}/task/{strace_pid}/children").read_text().split():
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(int(child), signal.SIGKILL)
 
 
 def blocked_signals(pid):
@@ -134,18 +144,24 @@ def run(inject=None):
         trace = Path(scratch) / "trace"
         before = terminal.settings()
         process = terminal.start(strace_command(trace, inject), stdin=WORKED_INPUT, stdout=None)
-        result = {"waited": False, "mask": None}
-        end = time.monotonic() + 20
-        while time.monotonic() < end and process.poll() is None:
-            terminal.pump()
-            if terminal.is_raw():
-                result["waited"] = True
-                time.sleep(0.2)  # in the wait, past every call before the read
-                result["mask"] = blocked_signals(traced_pid(process.pid))
-                terminal.type(KEY)
-                break
-            time.sleep(0.01)
-        result["status"] = terminal.finish()
+        ended = False
+        try:
+            result = {"waited": False, "mask": None}
+            end = time.monotonic() + 20
+            while time.monotonic() < end and process.poll() is None:
+                terminal.pump()
+                if terminal.is_raw():
+                    result["waited"] = True
+                    time.sleep(0.2)  # in the wait, past every call before the read
+                    result["mask"] = blocked_signals(traced_pid(process.pid))
+                    terminal.type(KEY)
+                    break
+                time.sleep(0.01)
+            result["status"] = terminal.finish()
+            ended = True
+        finally:
+            if not ended:
+                kill_tracees(process.pid)
         result["settings_back"] = terminal.settings() == before
         result["unread"] = terminal.unread()
         result["shown"] = bytes(terminal.shown).replace(b"\r\n", b"\n")
