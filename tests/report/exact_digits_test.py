@@ -244,6 +244,58 @@ TIGHT = [
 ]
 
 
+# Systems where one part of the rule alone decides, each found by search
+# or built by hand, with the status and message it must give frozen beside
+# it (and, as every system here, checked against the exact solution).
+DECIDING = [
+    # A decimal that a double cannot hold beside 2^60 and integers held
+    # exactly, whose products are exact: only that decimal's conversion
+    # error tells that the determinant, 64 as computed, is 57.6, so that x
+    # and y are wrong from their first digit. One row for each place in
+    # A*Q - B*K.
+    ("0.1 115292150460684640 1 1 1152921504606846976 2", 2, "x and y"),
+    ("1152921504606846976 1 1 115292150460684640 0.1 2", 2, "x and y"),
+    ("115292150460684640 0.1 1 1152921504606846976 1 2", 2, "x and y"),
+    ("115292150460684640 1152921504606846976 1 0.1 1 2", 2, "x and y"),
+    # The determinant's bound sits 2.2e-19 below the threshold, and x's
+    # numerator, 1 - 1e-18, is as far from it only by the subtraction's own
+    # rounding: without that term x would be vouched for.
+    ("1.2000000003313094 1 1 1.1999999996651756 1 1e-18", 2, "x and y"),
+    # The bound of x is the threshold exactly (the double nearest 4e-7),
+    # then the next double above it: a strict comparison, or a safety
+    # factor larger or smaller by any amount, moves one of them.
+    ("1 1 1.2000000003319755 0 1 1.1999999996658417", 0, None),
+    ("1 1 1.2000000003319757 0 1 1.199999999665842", 2, "x"),
+    # A determinant below the normal range (1.9e-316) from products just
+    # above it: the 2^-1070 that covers underflow in the bound's own
+    # arithmetic is most of its bound, which it takes past the threshold.
+    ("1.5e-154 1.5e-154 1 1.5e-154 1.500000012565095e-154 2", 2, "x and y"),
+    # Integers just below 2^53, held exactly, whose products are exact in
+    # two doubles but not in 64 bits: only the doubles' own error-free
+    # products tell that x's numerator is exactly 0.
+    ("9007199254740991 9007199254740989 9007199254740989 3 9007199254740987 9007199254740987",
+     0, None),
+    # A coefficient that is not held exactly (21 digits) and whose double
+    # is 1: the determinant is 1e-20, not 0, though both doubles' products
+    # are 1. In A*Q, then in B*K.
+    ("1.00000000000000000001 1 1 1 1 1", 2, "within rounding"),
+    ("1 1 1 1.00000000000000000001 1 1", 2, "within rounding"),
+    # Well-conditioned, with a coefficient of 23 digits: its rounding
+    # cannot make the determinant 0, so all is vouched for.
+    ("2.0000000000000000000001 3 8 1 -1 -1", 0, None),
+    # A determinant of exactly 1.
+    ("1 0 5 0 1 7", 0, None),
+]
+
+
+def deciding_message(what):
+    if what is None:
+        return ""
+    if what == "within rounding":
+        return DETERMINANT_MESSAGES[2]
+    return DIGITS_MESSAGE.format(what)
+
+
 def seeded_systems():
     rng = random.Random(22)
     return [System(kind, [decimal_text(Fraction(v)) for v in make(rng)])
@@ -345,6 +397,15 @@ class ExactDigits(unittest.TestCase):
         found, table = check(seeded_systems())
         print_table(table)
         self.assertEqual(found, [])
+
+    def test_deciding_systems(self):
+        systems = [System("deciding", line.split()) for line, _, _ in DECIDING]
+        found, _ = check(systems)
+        self.assertEqual(found, [])
+        for (line, status, what), system in zip(DECIDING, systems):
+            with self.subTest(line):
+                got_status, message, _ = solve(system)
+                self.assertEqual((got_status, message), (status, deciding_message(what)))
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ native build.
 """
 import fcntl
 import os
+import platform
 import re
 import select
 import struct
@@ -78,6 +79,34 @@ CLOSED = "closed"
 
 # CSI sequences, OSC strings (ended by BEL or ESC backslash), and two-byte escapes.
 CONTROL_SEQUENCE = re.compile(rb"\x1b\[[0-?]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(?:\x07|\x1b\\)|\x1b.")
+
+# System calls in which a process waits for its terminal to be readable,
+# by number for the build machine's processor (/proc/PID/syscall gives
+# the number): read, select, pselect6, poll, ppoll.
+WAITING_CALLS = {
+    "x86_64": {0, 7, 23, 270, 271},
+    "aarch64": {63, 72, 73},
+}.get(platform.machine(), set())
+
+
+def process_state(pid):
+    """The state letter of /proc/PID/stat (S sleeping, T stopped, Z ended
+    but not yet reaped), or None once the process is gone."""
+    try:
+        return Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0]
+    except (OSError, IndexError):
+        return None
+
+
+def blocked_reading(pid):
+    """Whether the process sleeps in a call that waits for input: a shell
+    at its prompt, or cramer in its key wait. False once it has ended."""
+    try:
+        call = Path(f"/proc/{pid}/syscall").read_text().split()[0]
+    except (OSError, IndexError):
+        return False
+    return process_state(pid) == "S" and call.isdigit() and int(call) in WAITING_CALLS
+
 
 class Terminal:
     """A pseudo-terminal: the test holds the master side and the slave."""

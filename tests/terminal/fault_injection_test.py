@@ -32,7 +32,8 @@ import unittest
 from collections import Counter
 from pathlib import Path
 
-from harness import COMMAND, WORKED_INPUT, Terminal, golden, run_tests
+from harness import (DEADLINE, COMMAND, WORKED_INPUT, Terminal, blocked_reading, golden,
+                     process_state, run_tests)
 
 SKIPPED = 77
 STRACE = shutil.which("strace")
@@ -63,13 +64,17 @@ def strace_command(trace, inject=None):
 
 
 def traced_pid(strace_pid):
-    """cramer, the one child of strace."""
+    """cramer, the child of strace that runs it (strace forks a probe of
+    its own first). It cannot end before it is given its numbers, so it is
+    found while it waits for them."""
     path = Path(f"/proc/{strace_pid}/task/{strace_pid}/children")
-    end = time.monotonic() + 10
+    binary = os.path.realpath(COMMAND[-1])
+    end = time.monotonic() + DEADLINE
     while time.monotonic() < end:
-        children = path.read_text().split() if path.exists() else []
-        if children:
-            return int(children[0])
+        for child in path.read_text().split() if path.exists() else []:
+            with contextlib.suppress(OSError):
+                if os.readlink(f"/proc/{child}/exe") == binary:
+                    return int(child)
         time.sleep(0.01)
     raise AssertionError("strace started no program")
 
@@ -143,18 +148,30 @@ def run(inject=None):
     with Terminal() as terminal, tempfile.TemporaryDirectory() as scratch:
         trace = Path(scratch) / "trace"
         before = terminal.settings()
-        process = terminal.start(strace_command(trace, inject), stdin=WORKED_INPUT, stdout=None)
+        # The numbers come through a pipe, given only once cramer is known:
+        # a handshake, so that a cramer that ends at once is not missed.
+        process = terminal.start(strace_command(trace, inject), stdin=subprocess.PIPE,
+                                 stdout=None)
         ended = False
         try:
+            cramer = traced_pid(process.pid)
+            process.stdin.write(WORKED_INPUT)
+            process.stdin.close()
             result = {"waited": False, "mask": None}
-            end = time.monotonic() + 20
-            while time.monotonic() < end and process.poll() is None:
+            gone = lambda: process_state(cramer) in ("Z", None)
+            end = time.monotonic() + DEADLINE
+            while time.monotonic() < end and not gone():
                 terminal.pump()
                 if terminal.is_raw():
-                    result["waited"] = True
-                    time.sleep(0.2)  # in the wait, past every call before the read
-                    result["mask"] = blocked_signals(traced_pid(process.pid))
-                    terminal.type(KEY)
+                    # Raw: the wait has begun, once cramer sleeps in its read.
+                    while time.monotonic() < end and not gone():
+                        terminal.pump()
+                        if blocked_reading(cramer):
+                            result["waited"] = True
+                            result["mask"] = blocked_signals(cramer)
+                            terminal.type(KEY)
+                            break
+                        time.sleep(0.01)
                     break
                 time.sleep(0.01)
             result["status"] = terminal.finish()

@@ -17,7 +17,7 @@ import signal
 import termios
 import unittest
 
-from harness import COMMAND, WORKED_INPUT, Terminal, run_tests
+from harness import COMMAND, WORKED_INPUT, Terminal, blocked_reading, process_state, run_tests
 
 ENVIRONMENT = ["env", "-i", "PATH=/usr/bin:/bin", "TERM=dumb", "HOME=/", "INPUTRC=/dev/null",
                "PS1=$ "]
@@ -33,9 +33,18 @@ class Shell:
     def __init__(self, terminal, shell):
         self.terminal = terminal
         self.values = terminal.file("values", WORKED_INPUT)
-        terminal.start(ENVIRONMENT + SHELLS[shell], stdin=None, stdout=None, stderr=None)
-        self.expect(rb"\$ ")
+        self.pid = terminal.start(ENVIRONMENT + SHELLS[shell], stdin=None, stdout=None,
+                                  stderr=None).pid
+        self.at_prompt()
         self.prompt_settings = terminal.settings()  # the shell's own, at its prompt
+
+    def at_prompt(self, since=0):
+        """The prompt drawn, and the shell blocked reading its terminal: only
+        then has it set the terminal as it keeps it at the prompt (bash's
+        readline changes the settings after it draws the prompt)."""
+        self.expect(rb"\$ ", since)
+        self.terminal.wait_for(lambda: blocked_reading(self.pid),
+                               "the shell reading its terminal")
 
     def type(self, line):
         self.terminal.type(line.encode() + b"\r")
@@ -69,12 +78,22 @@ class Shell:
     def wait_until(self, condition, what):
         self.terminal.wait_for(condition, what)
 
-    def kill_job_1(self):
-        """kill %1, and what the shell then says of the job. dash leaves a
-        stopped job stopped, the signal pending: it is continued too."""
+    def stopped(self, pid):
+        """Waits until cramer has stopped (by a signal, or by SIGTTOU when
+        it would take over the terminal from the background)."""
+        self.wait_until(lambda: process_state(pid) == "T", "cramer stopped")
+
+    def kill_job_1(self, pid):
+        """kill %1, and what the shell then says of the job once cramer has
+        ended. dash leaves a stopped job stopped, the signal pending: it is
+        continued too."""
         mark = len(self.terminal.shown)
-        self.type("kill %1; kill -CONT %1 2>/dev/null; sleep 0.5; jobs; echo lis\"\"ted")
-        self.expect(rb"listed\r?\n", mark)  # "listed" only when run
+        self.type("kill %1; kill -CONT %1 2>/dev/null")
+        self.wait_until(lambda: process_state(pid) in ("Z", None), "cramer ended")
+        self.at_prompt(mark)
+        self.type("jobs; echo lis\"\"ted")
+        listed = self.expect(rb"listed\r?\n", mark)  # "listed" only when run
+        self.at_prompt(mark + listed.end())
         return bytes(self.terminal.shown[mark:])
 
 
@@ -93,8 +112,8 @@ class JobControl:
         shell.wait_until(shell.raw, "the key wait")
         mark = len(shell.terminal.shown)
         os.kill(pid, signal.SIGTSTP)
-        shell.expect(rb"Stopped", mark)
-        shell.expect(rb"\$ ", mark)
+        stopped = shell.expect(rb"Stopped", mark)
+        shell.at_prompt(mark + stopped.end())
         self.assertEqual(shell.terminal.settings(), shell.prompt_settings,
                          "the terminal left raw at the shell's prompt")
 
@@ -103,7 +122,7 @@ class JobControl:
         shell.wait_until(shell.raw, what)
         mark = len(terminal.shown)
         terminal.type(b"q")
-        shell.expect(rb"\$ ", mark)  # cramer ended: the prompt is back
+        shell.at_prompt(mark)  # cramer ended: the prompt is back
         self.assertNotIn(b"q", bytes(terminal.shown[mark:]), "the key was echoed")
         self.assertEqual(terminal.settings(), shell.prompt_settings)
         shell.type("echo status=$?")
@@ -140,10 +159,15 @@ class JobControl:
         # background it stops when it reads the terminal, until fg.
         with Terminal() as terminal:
             shell = self.shell(terminal)
-            self.stop(shell, shell.start_cramer(ttou_ignored=True))
+            pid = shell.start_cramer(ttou_ignored=True)
+            self.stop(shell, pid)
             mark = len(terminal.shown)
-            shell.type("bg; sleep 0.5; jobs")
-            shell.expect(rb"Stopped", mark)
+            shell.type("bg")
+            shell.at_prompt(mark)  # bg done: cramer was continued
+            shell.stopped(pid)
+            shell.type("jobs")
+            stopped = shell.expect(rb"Stopped", mark)
+            shell.at_prompt(mark + stopped.end())
             self.assertEqual(terminal.settings(), shell.prompt_settings,
                              "the settings changed from the background")
             shell.type("fg")
@@ -152,25 +176,27 @@ class JobControl:
     def test_stopped_then_killed(self):
         with Terminal() as terminal:
             shell = self.shell(terminal)
-            self.stop(shell, shell.start_cramer())
-            self.assertIn(b"Terminated", shell.kill_job_1())
+            pid = shell.start_cramer()
+            self.stop(shell, pid)
+            self.assertIn(b"Terminated", shell.kill_job_1(pid))
             self.assertEqual(terminal.settings(), shell.prompt_settings)
 
     def test_started_in_the_background_then_fg(self):
         with Terminal() as terminal:
             shell = self.shell(terminal)
-            shell.start_cramer(background=True)
-            shell.type("sleep 0.5; fg")
+            shell.stopped(shell.start_cramer(background=True))
+            shell.type("fg")
             self.assert_one_key_ends_the_wait(shell, "the key wait after fg")
 
     def test_started_in_the_background_then_killed(self):
         with Terminal() as terminal:
             shell = self.shell(terminal)
-            shell.start_cramer(background=True)
+            pid = shell.start_cramer(background=True)
+            shell.stopped(pid)  # by SIGTTOU, as it went raw
             mark = len(terminal.shown)
-            shell.type("sleep 0.5; jobs")
-            shell.expect(rb"Stopped", mark)  # by SIGTTOU, as it went raw
-            self.assertIn(b"Terminated", shell.kill_job_1())
+            shell.type("jobs")
+            shell.expect(rb"Stopped", mark)
+            self.assertIn(b"Terminated", shell.kill_job_1(pid))
             self.assertEqual(terminal.settings(), shell.prompt_settings)
 
 

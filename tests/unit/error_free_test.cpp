@@ -28,6 +28,45 @@ TEST(ErrorFree, ProductError) {
     EXPECT_TRUE(cramer::roundedProduct(0.0, 0x1p-1000).exact);
 }
 
+// Each edge of the range where the error is exact, a product just inside
+// it (its error known to the last bit) and one just outside (a bound only).
+TEST(ErrorFree, EdgesOfTheExactRange) {
+    const double belowEdge = std::nextafter(0x1p995, 0.0);  // 2^995 (1 - 2^-53)
+    const double justAboveOne = 1.0 + 0x1p-52;
+    const double nearlyOne = 1.0 + 0x1p-27;
+    const struct {
+        const char* what;
+        double a;
+        double b;
+        bool exact;
+        double value;
+        double error;
+    } cases[] = {
+        // 2^995 (1 - 2^-53)(1 + 2^-52) = 2^995 (1 + 2^-53 - 2^-105): just
+        // below the midpoint, so it rounds down to 2^995.
+        {"a below 2^995", belowEdge, justAboveOne, true, 0x1p995, 0x1p942 - 0x1p890},
+        {"b below 2^995", justAboveOne, belowEdge, true, 0x1p995, 0x1p942 - 0x1p890},
+        {"a at 2^995", 0x1p995, 0x1p-100, false, 0x1p895, 0.0},
+        {"b at 2^995", 0x1p-100, 0x1p995, false, 0x1p895, 0.0},
+        // (1 + 2^-27)^2 = 1 + 2^-26 + 2^-54, scaled: the 2^-54 is the error.
+        {"a product below 2^1020", 0x1p510 * nearlyOne, 0x1p509 * nearlyOne, true,
+         0x1p1019 * (1.0 + 0x1p-26), 0x1p965},
+        {"a product at 2^1020", 0x1p510 * nearlyOne, 0x1p510 * nearlyOne, false,
+         0x1p1020 * (1.0 + 0x1p-26), 0.0},
+        {"a product at 2^-960", 0x1p-480 * nearlyOne, 0x1p-480 * nearlyOne, true,
+         0x1p-960 * (1.0 + 0x1p-26), 0x1p-1014},
+        {"a product below 2^-960", 0x1p-481 * nearlyOne, 0x1p-480 * nearlyOne, false,
+         0x1p-961 * (1.0 + 0x1p-26), 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cramer::RoundedProduct product = cramer::roundedProduct(c.a, c.b);
+        EXPECT_EQ(product.exact, c.exact);
+        EXPECT_EQ(product.value, c.value);
+        EXPECT_EQ(product.error, c.error);
+    }
+}
+
 TEST(ErrorFree, DifferenceError) {
     // 1 - 2^-60 rounds to 1: the 2^-60 is the error, with its sign.
     EXPECT_EQ(cramer::differenceError(1.0, 0x1p-60, 1.0), -0x1p-60);

@@ -76,6 +76,12 @@ TEST(TypedDecimal, DifferenceOfProductsIsZero) {
         {"0", "7", "-0", "1e300", Zero::yes},
         {"0", "7", "1", "1e-300", Zero::no},
         {"1", "1e20", "1", "1", Zero::no},           // 10^20 apart: past any 64-bit shift
+        // 2^19 * 5^19 = 10^19, beside 1 * 10^19 and 1 * 10^20: the two ends
+        // of the table of powers of ten.
+        {"524288", "19073486328125", "1e19", "1", Zero::yes},
+        {"524288", "19073486328125", "2e19", "1", Zero::no},
+        {"524288", "19073486328125", "1e20", "1", Zero::no},
+        {"1e20", "1", "524288", "19073486328125", Zero::no},
         {"4294967296", "4294967296", "1", "1", Zero::unknown},  // 2^64: too many digits
         {"1.00000000000000000001", "1", "1", "1", Zero::unknown},
     };
