@@ -26,6 +26,10 @@ public:
     StandardStreams& operator=(const StandardStreams&) = delete;
     ~StandardStreams() { std::cout.rdbuf(previousOutput_); }
 
+    // What was read from standard input but not taken goes back to it, if
+    // it is a regular file.
+    void giveBackInput() { input_.giveBack(); }
+
     // Flushes what is left; the errno of the first failed write, or 0.
     int finishOutput() {
         std::cout.flush();
@@ -65,6 +69,7 @@ int runProgram() {
     StandardStreams streams;
     printBanner();
     const EquationInput input = readEquationPair();
+    streams.giveBackInput();
     const CramerSolution solution = solveByCramer(input.pair);
     printWorkedSolution(input.pair, solution);
     printSubstitutionCheck(input.pair, solution);

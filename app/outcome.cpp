@@ -13,7 +13,7 @@ namespace {
 
 // One message line, put together before it is written in one write, so
 // that another writer to the same place cannot split it. The longest line
-// (a quote of 20 bytes, each written \xHH) is far shorter than the room.
+// (a quote of 40 bytes, each written \xHH) is far shorter than the room.
 class MessageLine {
 public:
     MessageLine& operator<<(std::string_view text) {
@@ -58,7 +58,9 @@ void describeInputFailure(MessageLine& line, const InputFailure& failure) {
         return;
     }
     line << "cannot read " << failure.name << ": ";
-    if (failure.readError != 0) {
+    if (failure.utf16) {
+        line << "the input is UTF-16 text; save it as UTF-8";
+    } else if (failure.readError != 0) {
         line << std::strerror(failure.readError);
     } else if (failure.reason == ScanFailure::noInput || failure.typed.bytes.empty()) {
         line << describe(failure.reason);
@@ -98,6 +100,11 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
             break;
         case SolutionCause::determinantWithinRounding:
             line << "the determinant is 0 within rounding" << notReliable;
+            break;
+        case SolutionCause::determinantRoundedToZero:
+            line << "the determinant is 0 only after rounding (the numbers typed give one that"
+                    " is not 0)"
+                 << notReliable;
             break;
         case SolutionCause::outOfRange:
             line << "the solution is out of the range of a double";

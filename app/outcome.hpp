@@ -12,8 +12,9 @@ namespace cramer {
 //   1  a coefficient could not be read;
 //   2  the solution shown is not reliable: an operation on the way to it
 //      left the range of a double, the determinant of the numbers typed
-//      is 0 (or rounding cannot tell), x or y is out of the range of a
-//      double, or a digit shown of x or y may be wrong (checkSolution);
+//      is 0 (or rounding cannot tell, or only rounding made it 0), x or y
+//      is out of the range of a double, or a digit shown of x or y may be
+//      wrong (checkSolution);
 //   0  otherwise.
 // A report that could not be written (writeError is the errno of the
 // failed write, 0 for none) adds its own line and makes the status 1.

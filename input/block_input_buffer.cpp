@@ -1,8 +1,12 @@
 #include "input/block_input_buffer.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+
+#include "input/give_back.hpp"
 
 #include <unistd.h>
 
@@ -12,11 +16,24 @@ BlockInputBuffer::BlockInputBuffer() { setg(buffer_.data(), buffer_.data(), buff
 
 BlockInputBuffer::int_type BlockInputBuffer::underflow() {
     if (gptr() == egptr()) {
-        // At the end of the input the block stays as it is, so that what a
-        // message quotes from it is still there.
+        // What was taken since the mark leaves with this block: its first
+        // characters are kept aside, for a message to quote.
+        std::size_t kept = 0;
+        if (mark_ != nullptr) {
+            kept = std::min(static_cast<std::size_t>(gptr() - mark_),
+                            carried_.size() - carriedCount_);
+            std::copy_n(mark_, kept, carried_.data() + carriedCount_);
+            carriedCount_ += kept;
+        }
         if (const std::size_t count = fill(buffer_.data(), buffer_.size()); count > 0) {
-            mark_ = nullptr;
+            if (mark_ != nullptr) {
+                mark_ = buffer_.data();
+            }
             setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+        } else {
+            // At the end of the input the block stays as it is, and the
+            // mark in it.
+            carriedCount_ -= kept;
         }
     }
     return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
@@ -35,13 +52,20 @@ std::string_view BlockInputBuffer::unread() const {
     return {gptr(), static_cast<std::size_t>(egptr() - gptr())};
 }
 
-void BlockInputBuffer::mark() { mark_ = gptr(); }
+void BlockInputBuffer::mark() {
+    mark_ = gptr();
+    carriedCount_ = 0;
+}
 
-std::string_view BlockInputBuffer::sinceMark() const {
+std::string BlockInputBuffer::sinceMark() const {
     if (mark_ == nullptr) {
         return {};
     }
-    return {mark_, static_cast<std::size_t>(gptr() - mark_)};
+    std::string taken(carried_.data(), carriedCount_);
+    const std::size_t inBlock = std::min(static_cast<std::size_t>(gptr() - mark_),
+                                         keptSinceMark - taken.size());
+    taken.append(mark_, inBlock);
+    return taken;
 }
 
 std::size_t FdInputBuffer::fill(char* data, std::size_t capacity) {
@@ -50,31 +74,46 @@ std::size_t FdInputBuffer::fill(char* data, std::size_t capacity) {
         return count;
     }
     started_ = true;
-    return dropByteOrderMark(data, count, capacity);
+    return startOfInput(data, count, capacity);
 }
 
-std::size_t FdInputBuffer::dropByteOrderMark(char* data, std::size_t count,
-                                             std::size_t capacity) {
-    constexpr std::string_view mark = "\xEF\xBB\xBF";
+std::size_t FdInputBuffer::startOfInput(char* data, std::size_t count, std::size_t capacity) {
+    constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+    constexpr std::array<std::string_view, 3> marks{utf8Mark, "\xFF\xFE", "\xFE\xFF"};
+    const auto startsWith = [&](std::string_view mark) {
+        return std::string_view(data, std::min(count, mark.size())) ==
+               mark.substr(0, std::min(count, mark.size()));
+    };
+    const auto couldStillBeAMark = [&] {
+        return std::any_of(marks.begin(), marks.end(), [&](std::string_view mark) {
+            return count < mark.size() && startsWith(mark);
+        });
+    };
     // A pipe may give the first bytes one at a time: read on while what
-    // came could still be the mark.
-    while (count > 0 && count < mark.size() && mark.substr(0, count) == std::string_view(data, count)) {
+    // came could still be a mark.
+    while (count > 0 && couldStillBeAMark()) {
         const std::size_t more = readSome(data + count, capacity - count);
         if (more == 0) {
             return count;
         }
         count += more;
     }
-    if (count < mark.size() || std::string_view(data, mark.size()) != mark) {
+    if (count >= 2 && (startsWith(marks[1]) || startsWith(marks[2]))) {
+        utf16_ = true;  // left in the input: the first number cannot be read
         return count;
     }
-    count -= mark.size();
+    if (count < utf8Mark.size() || !startsWith(utf8Mark)) {
+        return count;
+    }
+    count -= utf8Mark.size();
     if (count == 0) {
         return readSome(data, capacity);  // the mark was all of this read
     }
-    std::memmove(data, data + mark.size(), count);
+    std::memmove(data, data + utf8Mark.size(), count);
     return count;
 }
+
+void FdInputBuffer::giveBack() { giveBackUnread(fd_, unread().size()); }
 
 std::size_t FdInputBuffer::readSome(char* data, std::size_t capacity) {
     while (error_ == 0) {

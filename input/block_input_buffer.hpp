@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
 namespace cramer {
@@ -24,15 +25,21 @@ public:
     // once the input is used up, or before the first read.
     [[nodiscard]] std::string_view unread() const;
 
-    // Marks where a number starts; sinceMark() then gives the characters
-    // taken since, while they are still in the buffer (empty once the
-    // buffer has been filled again).
+    // Marks where a number starts; sinceMark() then gives the first
+    // characters taken since, up to keptSinceMark of them, also when the
+    // number went on into a new block: that many are kept aside when the
+    // buffer is filled again.
+    static constexpr std::size_t keptSinceMark = 48;
     void mark();
-    [[nodiscard]] std::string_view sinceMark() const;
+    [[nodiscard]] std::string sinceMark() const;
 
     // The errno of a read that failed, 0 while none did. After a failure
     // the input ends there: nothing more is read.
     [[nodiscard]] virtual int readError() const { return 0; }
+
+    // Whether the input starts with a UTF-16 byte-order mark (FF FE or
+    // FE FF): text that no number can be read from.
+    [[nodiscard]] virtual bool utf16() const { return false; }
 
 protected:
     // Puts up to capacity more characters at data; 0 at the end of the input.
@@ -42,17 +49,26 @@ protected:
 
 private:
     std::array<char, 65536> buffer_;  // filled before it is read: no need to clear it
-    const char* mark_ = nullptr;      // null: nothing marked, or filled since
+    const char* mark_ = nullptr;      // null: nothing marked; the block's start once filled since
+    std::array<char, keptSinceMark> carried_;  // taken since the mark, from earlier blocks
+    std::size_t carriedCount_ = 0;
 };
 
 // Reads a file descriptor (standard input) block by block. A UTF-8
 // byte-order mark (EF BB BF) at the very start, as some editors save one,
-// is passed over; anywhere else it stays in the input.
+// is passed over; anywhere else it stays in the input. A UTF-16 one is
+// noted and left where it is.
 class FdInputBuffer : public BlockInputBuffer {
 public:
     explicit FdInputBuffer(int fd) : fd_(fd) {}
 
     [[nodiscard]] int readError() const override { return error_; }
+    [[nodiscard]] bool utf16() const override { return utf16_; }
+
+    // Gives what was read but not taken back to a regular file, so that the
+    // next reader of the same open file (another cramer, a shell's read)
+    // starts just past the last character taken.
+    void giveBack();
 
 protected:
     std::size_t fill(char* data, std::size_t capacity) override;
@@ -60,11 +76,12 @@ protected:
 private:
     // One read: the count, 0 at the end of the input or after a failure.
     std::size_t readSome(char* data, std::size_t capacity);
-    std::size_t dropByteOrderMark(char* data, std::size_t count, std::size_t capacity);
+    std::size_t startOfInput(char* data, std::size_t count, std::size_t capacity);
 
     int fd_;
     int error_ = 0;
     bool started_ = false;
+    bool utf16_ = false;
 };
 
 }  // namespace cramer

@@ -33,6 +33,9 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
         return InputFailure{coefficient.name, ScanFailure::noInput, error, {}};
     }
     const std::string_view following = input.unread();
+    if (number.failure != ScanFailure::none && input.utf16()) {
+        return InputFailure{coefficient.name, number.failure, 0, {}, false, true};
+    }
     if (number.failure != ScanFailure::none) {
         return InputFailure{coefficient.name, number.failure, 0,
                             typedText(input.sinceMark(), following)};

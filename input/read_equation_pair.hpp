@@ -21,6 +21,7 @@ struct InputFailure {
     int readError = 0;
     TypedText typed;
     bool followedByText = false;
+    bool utf16 = false;  // the input is UTF-16 text, which no number is read from
 };
 
 struct EquationInput {

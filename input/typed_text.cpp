@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "input/block_input_buffer.hpp"
 #include "input/number_scanner.hpp"
 
 namespace cramer {
+
+// One byte past the quote tells that it was cut.
+static_assert(BlockInputBuffer::keptSinceMark > TypedText::maxBytes);
 
 TypedText typedText(std::string_view taken, std::string_view following) {
     TypedText typed;

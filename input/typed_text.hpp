@@ -5,10 +5,11 @@
 
 namespace cramer {
 
-// What was typed where a read stopped, for a message to quote: the bytes
-// up to the next white space, at most maxBytes of them.
+// What was typed, for a message to quote: the bytes from where a number
+// started (or from where a number ended, for what ran into it) up to the
+// next white space, at most maxBytes of them.
 struct TypedText {
-    static constexpr std::size_t maxBytes = 20;
+    static constexpr std::size_t maxBytes = 40;
 
     std::string bytes;
     bool cut = false;  // more followed, before any white space

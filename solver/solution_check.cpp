@@ -51,20 +51,24 @@ SolutionCheck checkSolution(const EquationPair& pair, const TypedPair& typed,
         return {solution.det == 0.0 ? SolutionCause::zeroDeterminant
                                     : SolutionCause::zeroTypedDeterminant};
     }
-    // A relative error of 1 or more: the exact determinant may be 0.
+    // A relative error of 1 or more (a computed 0 among them, unless known
+    // not to be 0): the exact determinant may be 0.
     if (det.zero == Zero::unknown && det.relativeError >= 1.0) {
         return {SolutionCause::determinantWithinRounding};
     }
-    // Known not to be 0: a computed 0 leaves x and y infinite or NaN,
-    // doubtful rather than out of range.
-    if (solution.det != 0.0 && quotientsOutOfRange(solution)) {
+    // Known not to be 0, yet computed as 0: x and y are what dividing by 0
+    // gives, not the solution.
+    if (solution.det == 0.0) {
+        return {SolutionCause::determinantRoundedToZero};
+    }
+    if (quotientsOutOfRange(solution)) {
         return {SolutionCause::outOfRange};
     }
     const DifferenceBound xNum = boundDifference(y1, q, y2, k, solution.xNum);
     const DifferenceBound yNum = boundDifference(a, y2, b, y1, solution.yNum);
     SolutionCheck check;
-    check.xDoubtful = solution.det == 0.0 || !vouched(xNum, solution.xNum, det);
-    check.yDoubtful = solution.det == 0.0 || !vouched(yNum, solution.yNum, det);
+    check.xDoubtful = !vouched(xNum, solution.xNum, det);
+    check.yDoubtful = !vouched(yNum, solution.yNum, det);
     if (check.xDoubtful || check.yDoubtful) {
         check.cause = SolutionCause::digitsNotVouched;
     }

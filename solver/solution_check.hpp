@@ -17,6 +17,7 @@ enum class SolutionCause {
     zeroDeterminant,            // exactly 0, and shown as 0
     zeroTypedDeterminant,       // exactly 0, and only rounding made it non-zero
     determinantWithinRounding,  // 0 or not, rounding cannot tell
+    determinantRoundedToZero,   // not 0, and only rounding made it 0
     outOfRange,                 // x or y infinite, NaN, or below the normal range
     digitsNotVouched,           // x or y may be wrong in a digit shown
 };

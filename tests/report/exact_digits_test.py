@@ -36,6 +36,8 @@ DETERMINANT_MESSAGES = (
     "cramer: no unique solution: the determinant of the numbers typed is 0\n",
     "cramer: the determinant is 0 within rounding: the solution shown is not reliable\n",
 )
+ROUNDED_TO_ZERO = ("cramer: the determinant is 0 only after rounding (the numbers typed give one"
+                   " that is not 0): the solution shown is not reliable\n")
 DIGITS_MESSAGE = "cramer: the digits of {} cannot be vouched for: the solution shown is not reliable\n"
 
 # Comfortably inside the normal range of a double, so that no product,
@@ -285,15 +287,28 @@ DECIDING = [
     ("2.0000000000000000000001 3 8 1 -1 -1", 0, None),
     # A determinant of exactly 1.
     ("1 0 5 0 1 7", 0, None),
+    # Exact zeros in products past 64 bits, and beside a number not held
+    # exactly (a factor typed as 0 makes its product 0).
+    ("0.3333333333 0.6666666667 1 0.3333333333 0.6666666667 2", 2, "no unique solution"),
+    ("3.14159265359 2.71828182846 1 3.14159265359 2.71828182846 1", 2, "no unique solution"),
+    ("9999999999999999999 9999999999999999999 1 9999999999999999999 9999999999999999999 2", 2,
+     "no unique solution"),
+    ("0 1.2345678901234567890123 1 0 2.5 3", 2, "no unique solution"),
+    ("3 1.2345678901234567890123 0 2 1 0", 0, None),
+    # Determinants of 1e-16 and of 1 that only the doubles make 0.
+    ("1 1 1 1 1.0000000000000001 1", 2, "rounded to 0"),
+    ("9007199254740993 9007199254740992 1 1 1 2", 2, "rounded to 0"),
 ]
 
 
 def deciding_message(what):
-    if what is None:
-        return ""
-    if what == "within rounding":
-        return DETERMINANT_MESSAGES[2]
-    return DIGITS_MESSAGE.format(what)
+    messages = {
+        None: "",
+        "within rounding": DETERMINANT_MESSAGES[2],
+        "no unique solution": DETERMINANT_MESSAGES[0],
+        "rounded to 0": ROUNDED_TO_ZERO,
+    }
+    return messages[what] if what in messages else DIGITS_MESSAGE.format(what)
 
 
 def seeded_systems():

@@ -29,6 +29,10 @@ NO_ROOT_TYPED = "cramer: no unique solution: the determinant of the numbers type
 WITHIN_ROUNDING = ("cramer: the determinant is 0 within rounding: the solution shown is not"
                    " reliable\n")
 OUT_OF_RANGE = "cramer: the solution is out of the range of a double\n"
+ROUNDED_TO_ZERO = ("cramer: the determinant is 0 only after rounding (the numbers typed give one"
+                   " that is not 0): the solution shown is not reliable\n")
+UTF16 = "cramer: cannot read A: the input is UTF-16 text; save it as UTF-8\n"
+FORTY = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN"  # 40 bytes, the most a quote holds
 
 
 def not_reliable(operation, what):
@@ -138,12 +142,22 @@ CASES = [
     # What was typed is quoted, from where the read stopped.
     ("a_sign_alone", "1 - 3 4 5 6\n", "a_sign_alone", 1,
      'cramer: cannot read K: "-" is not a number\n'),
-    ("long_text_cut", "1 abcdefghijklmnopqrstuvwxyz 3\n", "a_sign_alone", 1,
-     'cramer: cannot read K: "abcdefghijklmnopqrst"... is not a number\n'),
-    ("twenty_bytes_whole", "1 abcdefghijklmnopqrst 3\n", "a_sign_alone", 1,
-     'cramer: cannot read K: "abcdefghijklmnopqrst" is not a number\n'),
-    ("twenty_one_bytes_cut", "1 abcdefghijklmnopqrstu 3\n", "a_sign_alone", 1,
-     'cramer: cannot read K: "abcdefghijklmnopqrst"... is not a number\n'),
+    ("forty_bytes_whole", f"1 {FORTY} 3\n", "a_sign_alone", 1,
+     f'cramer: cannot read K: "{FORTY}" is not a number\n'),
+    ("forty_one_bytes_cut", f"1 {FORTY}u 3\n", "a_sign_alone", 1,
+     f'cramer: cannot read K: "{FORTY}"... is not a number\n'),
+    # From where the number started, over what it took and what follows.
+    ("quote_from_the_start", f"1 -{FORTY} 3\n", "a_sign_alone", 1,
+     f'cramer: cannot read K: "-{FORTY[:39]}"... is not a number\n'),
+    ("quote_past_the_number", "1ex" + "x" * 40 + " 2 3 4 5 6\n", "empty_input", 1,
+     'cramer: cannot read A: "1e' + "x" * 38 + '"... is not a number\n'),
+    ("exponent_shown_whole", "2.225073858507201e-308 1 1 1 1 1\n", "empty_input", 1,
+     'cramer: cannot read A: "2.225073858507201e-308" is too small for a double\n'),
+    # UTF-16, as older Notepad saves "Unicode": named, in either byte order.
+    ("utf16_little_endian", "\ufeff2 3 8 1 -1 -1\n".encode("utf-16-le"),
+     "empty_input", 1, UTF16),
+    ("utf16_big_endian", "\ufeff2 3 8 1 -1 -1\n".encode("utf-16-be"),
+     "empty_input", 1, UTF16),
     # The edges of printable ASCII: 0x1F and 0x7F are not, ! and ~ are.
     ("printable_edges", "1 \x1f!~\x7f\n", "a_sign_alone", 1,
      'cramer: cannot read K: "\\x1F!~\\x7F" is not a number\n'),
@@ -158,7 +172,23 @@ CASES = [
      'cramer: cannot read K: "1e-400" is too small for a double\n'),
     ("just_below_smallest_normal", "2.2250738585072013e-308 1 1 1 1 1\n",
      "just_below_smallest_normal", 1,
-     'cramer: cannot read A: "2.2250738585072013e-"... is too small for a double\n'),
+     'cramer: cannot read A: "2.2250738585072013e-308" is too small for a double\n'),
+    # The numbers typed decide what is exactly 0, in products past 64 bits
+    # and beside a number not held exactly: the same left side twice, one
+    # equation typed twice, a column of zeros.
+    ("same_left_side_twice", "0.3333333333 0.6666666667 1 0.3333333333 0.6666666667 2\n",
+     "same_left_side_twice", 2, NO_ROOT),
+    ("one_equation_twice", "3.14159265359 2.71828182846 1 3.14159265359 2.71828182846 1\n",
+     "one_equation_twice", 2, NO_ROOT),
+    ("zero_column_beside_a_long_number", "0 1.2345678901234567890123 1 0 2.5 3\n",
+     "zero_column_beside_a_long_number", 2, NO_ROOT),
+    ("zeros_beside_a_long_number", "3 1.2345678901234567890123 0 2 1 0\n",
+     "zeros_beside_a_long_number", 0, ""),
+    # Determinants of 1e-16 and of 1, which only the doubles make 0.
+    ("determinant_rounded_to_zero", "1 1 1 1 1.0000000000000001 1\n",
+     "determinant_rounded_to_zero", 2, ROUNDED_TO_ZERO),
+    ("determinant_rounded_to_zero_inf", "9007199254740993 9007199254740992 1 1 1 2\n",
+     "determinant_rounded_to_zero_inf", 2, ROUNDED_TO_ZERO),
 ]
 
 
@@ -191,9 +221,11 @@ class Result:
 
 
 def run(stdin_text, args=(), env=None, stdout=None, preexec_fn=None, stdin=None):
-    """stdin_text is fed to the program, unless stdin (a file descriptor) is given."""
+    """stdin_text (text, or bytes as they are) is fed to the program, unless
+    stdin (a file descriptor) is given."""
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-        feed = {"input": stdin_text.encode()} if stdin is None else {"stdin": stdin}
+        data = stdin_text if isinstance(stdin_text, bytes) else stdin_text.encode()
+        feed = {"input": data} if stdin is None else {"stdin": stdin}
         proc = subprocess.run([*COMMAND, *args], **feed,
                               stdout=out if stdout is None else stdout, stderr=err,
                               env=env, start_new_session=True, timeout=60, check=False,
@@ -239,6 +271,11 @@ class BlockBoundary(unittest.TestCase):
             ("a value", "2.000 3 8 1 -1 -1\n", 2, "second_example", 0, ""),
             ("a typo", "2,5 3 8 1 -1 -1\n", 1, "decimal_comma", 1, followed_by("A", ",5")),
             ("a run-in number", "3.5.2 1 1 1 -1 0\n", 3, "run_in_a", 1, followed_by("A", ".2")),
+            # A quote from where the number started, in the block before.
+            ("a number cut after its e", "1ex 2 3 4 5 6\n", 2, "empty_input", 1,
+             'cramer: cannot read A: "1ex" is not a number\n'),
+            ("a long number across the end", "1" * 45 + "ex 2 3 4 5 6\n", 20, "empty_input", 1,
+             'cramer: cannot read A: "' + "1" * 40 + '"... is not a number\n'),
         ]
         for name, text, before, golden_name, status, stderr in cases:
             with self.subTest(name), tempfile.TemporaryFile() as numbers:
@@ -248,6 +285,49 @@ class BlockBoundary(unittest.TestCase):
                 self.assertEqual(result.stdout, fold(golden(golden_name)))
                 self.assertEqual(result.stderr.decode(), stderr)
                 self.assertEqual(result.returncode, status)
+
+
+class TwoRunsOnOneInput(unittest.TestCase):
+    """{ cramer; cramer; } < numbers: a regular file is given back just past
+    the last number that a run took, so the next run starts there; a pipe
+    cannot be given back, so the first run took all it read."""
+
+    TEXTS = [
+        ("one system a line", "2 3 8 1 -1 -1\n1 1 1 1 -2 0\n"),
+        ("one number a line", "2\n3\n8\n1\n-1\n-1\n1\n1\n1\n1\n-2\n0\n"),
+    ]
+
+    @unittest.skipIf(WINDOWS, "standard input is read in text mode on Windows")
+    def test_a_regular_file(self):
+        for name, text in self.TEXTS:
+            with self.subTest(name), tempfile.TemporaryFile() as numbers:
+                numbers.write(text.encode())
+                numbers.seek(0)
+                first = run("", stdin=numbers.fileno())
+                second = run("", stdin=numbers.fileno())
+                self.assertEqual((first.stdout, first.returncode),
+                                 (fold(golden("second_example")), 0))
+                self.assertEqual((second.stdout, second.returncode),
+                                 (fold(golden("worked_example")), 0))
+                # Left just past the 0, before the last line feed.
+                self.assertEqual(os.lseek(numbers.fileno(), 0, os.SEEK_CUR), len(text) - 1)
+
+    def test_a_pipe(self):
+        for name, text in self.TEXTS:
+            with self.subTest(name):
+                read_end, write_end = os.pipe()
+                try:
+                    os.write(write_end, text.encode())
+                    os.close(write_end)
+                    first = run("", stdin=read_end)
+                    second = run("", stdin=read_end)
+                finally:
+                    os.close(read_end)
+                self.assertEqual((first.stdout, first.returncode),
+                                 (fold(golden("second_example")), 0))
+                self.assertEqual((second.stdout, second.returncode, second.stderr.decode()),
+                                 (fold(golden("empty_input")), 1,
+                                  "cramer: cannot read A: no input left\n"))
 
 
 class ByteOrderMark(unittest.TestCase):
