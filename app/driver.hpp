@@ -9,9 +9,6 @@ namespace cramer {
 // (see reportOutcome).
 int runProgram();
 
-void printBanner();
-void printClosing();
-
 // Waits for one key press on the console; without a console, returns at once.
 void waitForKey();
 

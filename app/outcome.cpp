@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "solver/solution_check.hpp"
+#include "solver/solution_trust.hpp"
 
 namespace cramer {
 namespace {

@@ -1,28 +1,30 @@
 #include "input/read_equation_pair.hpp"
 
 #include <array>
+#include <cstddef>
 #include <iostream>
 #include <utility>
 
 #include "input/standard_input.hpp"
+#include "report/report.hpp"
 
 namespace cramer {
 namespace {
 
 struct Coefficient {
-    const char* prompt;
     const char* name;
     double EquationPair::*field;
     TypedDecimal TypedPair::*typed;
 };
 
+// In the order they are asked for, which is the order of their prompts.
 constexpr std::array<Coefficient, 6> coefficients{{
-    {" Enter The Value For A ; = \n", "A", &EquationPair::A, &TypedPair::A},
-    {" Enter The Value For K ; = \n", "K", &EquationPair::K, &TypedPair::K},
-    {" Enter The Value For Y1 ; = \n", "Y1", &EquationPair::Y1, &TypedPair::Y1},
-    {" Enter The Value For B ; = \n", "B", &EquationPair::B, &TypedPair::B},
-    {" Enter The Value For Q ; = \n", "Q", &EquationPair::Q, &TypedPair::Q},
-    {" Enter The Value For Y2 ; = \n", "Y2", &EquationPair::Y2, &TypedPair::Y2},
+    {"A", &EquationPair::A, &TypedPair::A},
+    {"K", &EquationPair::K, &TypedPair::K},
+    {"Y1", &EquationPair::Y1, &TypedPair::Y1},
+    {"B", &EquationPair::B, &TypedPair::B},
+    {"Q", &EquationPair::Q, &TypedPair::Q},
+    {"Y2", &EquationPair::Y2, &TypedPair::Y2},
 }};
 
 // Why the number just scanned from input cannot be taken, if it cannot.
@@ -53,8 +55,9 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
 EquationInput readEquationPair() {
     EquationInput input;
     bool readFailed = false;  // then nothing more is read
-    for (const Coefficient& coefficient : coefficients) {
-        std::cout << coefficient.prompt;
+    for (std::size_t place = 0; place < coefficients.size(); ++place) {
+        const Coefficient& coefficient = coefficients[place];
+        printPrompt(place);
         if (readFailed) {
             continue;
         }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "solver/error_free.hpp"
+#include "solver/rounding_error.hpp"
 
 namespace cramer {
 namespace {

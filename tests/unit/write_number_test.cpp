@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/write_number.hpp"
+#include "report/write_number.hpp"
 #include "stdout_capture.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "solver/solution_range.hpp"
+#include "solver/operation_range.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "solver/solution_check.hpp"
+#include "solver/solution_trust.hpp"
 
 #include "solver/difference_bound.hpp"
-#include "solver/solution_range.hpp"
+#include "solver/operation_range.hpp"
 
 namespace cramer {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/write_number.hpp"
+#include "report/write_number.hpp"
 
 #include <array>
 #include <charconv>

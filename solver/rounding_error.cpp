@@ -1,4 +1,4 @@
-#include "solver/error_free.hpp"
+#include "solver/rounding_error.hpp"
 
 #include <cmath>
 

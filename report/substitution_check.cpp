@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "console/write_number.hpp"
-#include "solver/report.hpp"
+#include "report/write_number.hpp"
+#include "report/report.hpp"
 
 namespace cramer {
 namespace {
