@@ -151,6 +151,8 @@ CASES = [
      f'cramer: cannot read K: "-{FORTY[:39]}"... is not a number\n'),
     ("quote_past_the_number", "1ex" + "x" * 40 + " 2 3 4 5 6\n", "empty_input", 1,
      'cramer: cannot read A: "1e' + "x" * 38 + '"... is not a number\n'),
+    ("ends_in_an_exponent_marker", "2 3 8 1 -1 1e", "ends_in_an_exponent_marker", 1,
+     'cramer: cannot read Y2: "1e" is not a number\n'),
     ("exponent_shown_whole", "2.225073858507201e-308 1 1 1 1 1\n", "empty_input", 1,
      'cramer: cannot read A: "2.225073858507201e-308" is too small for a double\n'),
     # UTF-16, as older Notepad saves "Unicode": named, in either byte order.
@@ -341,6 +343,8 @@ class ByteOrderMark(unittest.TestCase):
             ("the mark alone, then the numbers", [b"\xef\xbb\xbf", rest], "second_example", 0, ""),
             ("a part of the mark", [b"\xef", b"\xbb", rest], "empty_input", 1,
              'cramer: cannot read A: "\\xEF\\xBB2" is not a number\n'),
+            ("a UTF-16 mark, a byte at a time", [b"\xff", b"\xfe"],
+             "empty_input", 1, UTF16),
         ]
         for name, pieces, golden_name, status, stderr in cases:
             with self.subTest(name), tempfile.TemporaryFile() as out, \
