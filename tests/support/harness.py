@@ -98,6 +98,17 @@ def process_state(pid):
         return None
 
 
+def process_ended(pid):
+    """Whether every thread of the process has ended (it may not yet be
+    reaped). Under qemu-user a program has threads of the emulator's, and
+    the first thread's state can be Z while the others still run."""
+    try:
+        threads = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return True
+    return all(process_state(f"{pid}/task/{thread}") in ("Z", "X", None) for thread in threads)
+
+
 def blocked_reading(pid):
     """Whether the process sleeps in a call that waits for input: a shell
     at its prompt, or cramer in its key wait. False once it has ended."""

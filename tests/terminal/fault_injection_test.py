@@ -33,7 +33,7 @@ from collections import Counter
 from pathlib import Path
 
 from harness import (DEADLINE, COMMAND, WORKED_INPUT, Terminal, blocked_reading, golden,
-                     process_state, run_tests)
+                     process_ended, run_tests)
 
 SKIPPED = 77
 STRACE = shutil.which("strace")
@@ -158,7 +158,7 @@ def run(inject=None):
             process.stdin.write(WORKED_INPUT)
             process.stdin.close()
             result = {"waited": False, "mask": None}
-            gone = lambda: process_state(cramer) in ("Z", None)
+            gone = lambda: process_ended(cramer)
             end = time.monotonic() + DEADLINE
             while time.monotonic() < end and not gone():
                 terminal.pump()

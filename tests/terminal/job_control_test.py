@@ -17,7 +17,8 @@ import signal
 import termios
 import unittest
 
-from harness import COMMAND, WORKED_INPUT, Terminal, blocked_reading, process_state, run_tests
+from harness import (COMMAND, WORKED_INPUT, Terminal, blocked_reading, process_ended,
+                     process_state, run_tests)
 
 ENVIRONMENT = ["env", "-i", "PATH=/usr/bin:/bin", "TERM=dumb", "HOME=/", "INPUTRC=/dev/null",
                "PS1=$ "]
@@ -89,7 +90,7 @@ class Shell:
         continued too."""
         mark = len(self.terminal.shown)
         self.type("kill %1; kill -CONT %1 2>/dev/null")
-        self.wait_until(lambda: process_state(pid) in ("Z", None), "cramer ended")
+        self.wait_until(lambda: process_ended(pid), "cramer ended")
         self.at_prompt(mark)
         self.type("jobs; echo lis\"\"ted")
         listed = self.expect(rb"listed\r?\n", mark)  # "listed" only when run
