@@ -81,12 +81,11 @@ std::size_t FdInputBuffer::startOfInput(char* data, std::size_t count, std::size
     constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
     constexpr std::array<std::string_view, 3> marks{utf8Mark, "\xFF\xFE", "\xFE\xFF"};
     const auto startsWith = [&](std::string_view mark) {
-        return std::string_view(data, std::min(count, mark.size())) ==
-               mark.substr(0, std::min(count, mark.size()));
+        return count >= mark.size() && std::string_view(data, mark.size()) == mark;
     };
     const auto couldStillBeAMark = [&] {
         return std::any_of(marks.begin(), marks.end(), [&](std::string_view mark) {
-            return count < mark.size() && startsWith(mark);
+            return count < mark.size() && mark.substr(0, count) == std::string_view(data, count);
         });
     };
     // A pipe may give the first bytes one at a time: read on while what
@@ -98,11 +97,11 @@ std::size_t FdInputBuffer::startOfInput(char* data, std::size_t count, std::size
         }
         count += more;
     }
-    if (count >= 2 && (startsWith(marks[1]) || startsWith(marks[2]))) {
+    if (startsWith(marks[1]) || startsWith(marks[2])) {
         utf16_ = true;  // left in the input: the first number cannot be read
         return count;
     }
-    if (count < utf8Mark.size() || !startsWith(utf8Mark)) {
+    if (!startsWith(utf8Mark)) {
         return count;
     }
     count -= utf8Mark.size();

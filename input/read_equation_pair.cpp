@@ -1,7 +1,6 @@
 #include "input/read_equation_pair.hpp"
 
 #include <array>
-#include <cstddef>
 #include <iostream>
 #include <utility>
 
@@ -17,7 +16,7 @@ struct Coefficient {
     TypedDecimal TypedPair::*typed;
 };
 
-// In the order they are asked for, which is the order of their prompts.
+// In the order they are asked for.
 constexpr std::array<Coefficient, 6> coefficients{{
     {"A", &EquationPair::A, &TypedPair::A},
     {"K", &EquationPair::K, &TypedPair::K},
@@ -55,9 +54,8 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
 EquationInput readEquationPair() {
     EquationInput input;
     bool readFailed = false;  // then nothing more is read
-    for (std::size_t place = 0; place < coefficients.size(); ++place) {
-        const Coefficient& coefficient = coefficients[place];
-        printPrompt(place);
+    for (const Coefficient& coefficient : coefficients) {
+        printPrompt(coefficient.name);
         if (readFailed) {
             continue;
         }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "input/equation_pair.hpp"
 #include "solver/cramer.hpp"
 
@@ -24,9 +22,8 @@ namespace cramer {
 
 void printBanner();
 
-// The prompt for the coefficient at this place in the order A, K, Y1, B,
-// Q, Y2 (0 to 5).
-void printPrompt(std::size_t coefficient);
+// The prompt for the coefficient of this name ("A", "K", "Y1", ...).
+void printPrompt(const char* name);
 
 // The equations as entered, the determinant, the working for x and for y,
 // and the result.

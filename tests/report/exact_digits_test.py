@@ -29,15 +29,13 @@ import tempfile
 import unittest
 from fractions import Fraction
 
-from harness import ARGS, COMMAND, run_tests
+from harness import ARGS, COMMAND, ROUNDED_TO_ZERO, run_tests
 
 DETERMINANT_MESSAGES = (
     "cramer: no unique solution: the determinant is 0\n",
     "cramer: no unique solution: the determinant of the numbers typed is 0\n",
     "cramer: the determinant is 0 within rounding: the solution shown is not reliable\n",
 )
-ROUNDED_TO_ZERO = ("cramer: the determinant is 0 only after rounding (the numbers typed give one"
-                   " that is not 0): the solution shown is not reliable\n")
 DIGITS_MESSAGE = "cramer: the digits of {} cannot be vouched for: the solution shown is not reliable\n"
 
 # Comfortably inside the normal range of a double, so that no product,

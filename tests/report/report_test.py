@@ -20,7 +20,7 @@ import tempfile
 import time
 import unittest
 
-from harness import ARGS, COMMAND, GOLDEN, WORKED_INPUT, golden, run_tests
+from harness import ARGS, COMMAND, GOLDEN, ROUNDED_TO_ZERO, WORKED_INPUT, golden, run_tests
 
 WINDOWS = ARGS.windows
 
@@ -29,8 +29,6 @@ NO_ROOT_TYPED = "cramer: no unique solution: the determinant of the numbers type
 WITHIN_ROUNDING = ("cramer: the determinant is 0 within rounding: the solution shown is not"
                    " reliable\n")
 OUT_OF_RANGE = "cramer: the solution is out of the range of a double\n"
-ROUNDED_TO_ZERO = ("cramer: the determinant is 0 only after rounding (the numbers typed give one"
-                   " that is not 0): the solution shown is not reliable\n")
 UTF16 = "cramer: cannot read A: the input is UTF-16 text; save it as UTF-8\n"
 FORTY = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN"  # 40 bytes, the most a quote holds
 

@@ -77,6 +77,10 @@ os.execvp(sys.argv[3], sys.argv[3:])
 # the program opens (the terminal, for the key wait) is descriptor 0.
 CLOSED = "closed"
 
+# The message of a determinant that only the doubles make 0.
+ROUNDED_TO_ZERO = ("cramer: the determinant is 0 only after rounding (the numbers typed give one"
+                   " that is not 0): the solution shown is not reliable\n")
+
 # CSI sequences, OSC strings (ended by BEL or ESC backslash), and two-byte escapes.
 CONTROL_SEQUENCE = re.compile(rb"\x1b\[[0-?]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(?:\x07|\x1b\\)|\x1b.")
 
@@ -89,13 +93,17 @@ WAITING_CALLS = {
 }.get(platform.machine(), set())
 
 
-def process_state(pid):
-    """The state letter of /proc/PID/stat (S sleeping, T stopped, Z ended
-    but not yet reaped), or None once the process is gone."""
+def state_in(stat):
+    """The state letter of a stat file (S sleeping, T stopped, Z ended but
+    not yet reaped), or None once it is gone."""
     try:
-        return Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0]
+        return Path(stat).read_text().rsplit(")", 1)[1].split()[0]
     except (OSError, IndexError):
         return None
+
+
+def process_state(pid):
+    return state_in(f"/proc/{pid}/stat")
 
 
 def process_ended(pid):
@@ -106,7 +114,8 @@ def process_ended(pid):
         threads = os.listdir(f"/proc/{pid}/task")
     except OSError:
         return True
-    return all(process_state(f"{pid}/task/{thread}") in ("Z", "X", None) for thread in threads)
+    return all(state_in(f"/proc/{pid}/task/{thread}/stat") in ("Z", "X", None)
+               for thread in threads)
 
 
 def blocked_reading(pid):
