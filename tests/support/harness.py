@@ -118,6 +118,20 @@ def process_ended(pid):
                for thread in threads)
 
 
+def signals_pending(pid):
+    """Whether a signal waits to be delivered to the process or to one of
+    its threads (a signal that the process ignores never waits)."""
+    pending = 0
+    try:
+        for thread in os.listdir(f"/proc/{pid}/task"):
+            for line in Path(f"/proc/{pid}/task/{thread}/status").read_text().splitlines():
+                if line.startswith(("SigPnd:", "ShdPnd:")):
+                    pending |= int(line.split()[1], 16)
+    except OSError:
+        return False
+    return pending != 0
+
+
 def blocked_reading(pid):
     """Whether the process sleeps in a call that waits for input: a shell
     at its prompt, or cramer in its key wait. False once it has ended."""

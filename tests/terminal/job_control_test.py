@@ -18,7 +18,7 @@ import termios
 import unittest
 
 from harness import (COMMAND, WORKED_INPUT, Terminal, blocked_reading, process_ended,
-                     process_state, run_tests)
+                     process_state, run_tests, signals_pending)
 
 ENVIRONMENT = ["env", "-i", "PATH=/usr/bin:/bin", "TERM=dumb", "HOME=/", "INPUTRC=/dev/null",
                "PS1=$ "]
@@ -26,6 +26,10 @@ SHELLS = {
     "bash": ["bash", "--norc", "--noprofile", "-i"],
     "dash": ["dash", "-i"],
 }
+
+
+# The report's last line, after which cramer shows nothing more.
+REPORT_END = rb"Press Any Key To Continue\.+ \r\n"
 
 
 class Shell:
@@ -64,12 +68,13 @@ class Shell:
         # editing and echo too, but keeps the signal keys; cramer does not.
         return not self.terminal.settings()[3] & termios.ISIG
 
-    def start_cramer(self, background=False, stdin_closed=False, ttou_ignored=False):
+    def start_cramer(self, background=False, stdin_closed=False, ignored=""):
         """cramer with its numbers from a file (or no standard input at
-        all) and its report on the terminal; its process id, which the
-        process says before it becomes cramer."""
+        all), the signal named by ignored ("TTOU", "TSTP") ignored, and
+        its report on the terminal; its process id, which the process
+        says before it becomes cramer."""
         cramer = " ".join(shlex.quote(part) for part in COMMAND)
-        trap = 'trap "" TTOU; ' if ttou_ignored else ""
+        trap = f'trap "" {ignored}; ' if ignored else ""
         redirect = "0<&-" if stdin_closed else f"< {self.values}"
         mark = len(self.terminal.shown)
         self.type(f"sh -c '{trap}echo PID=$$; exec \"$@\"' sh {cramer} {redirect}"
@@ -78,6 +83,14 @@ class Shell:
 
     def wait_until(self, condition, what):
         self.terminal.wait_for(condition, what)
+
+    def fg(self):
+        """fg, and the job's command line that the shell prints for it
+        fully shown: what comes after the mark that this returns is what
+        cramer and the terminal show from then on."""
+        mark = len(self.terminal.shown)
+        self.type("fg")
+        return mark + self.expect(rb"fg\r\n[^\n]*\n", mark).end()
 
     def stopped(self, pid):
         """Waits until cramer has stopped (by a signal, or by SIGTTOU when
@@ -118,13 +131,17 @@ class JobControl:
         self.assertEqual(shell.terminal.settings(), shell.prompt_settings,
                          "the terminal left raw at the shell's prompt")
 
-    def assert_one_key_ends_the_wait(self, shell, what, status=0):
+    def assert_one_key_ends_the_wait(self, shell, mark, what, status=0):
+        """mark: where the screen stood once everything before the wait
+        (the shell's own lines among them) was shown. The key's echo would
+        come right there, before the shell's next prompt; nothing does."""
         terminal = shell.terminal
         shell.wait_until(shell.raw, what)
-        mark = len(terminal.shown)
         terminal.type(b"q")
+        prompt = shell.expect(rb"\$ ", mark)
         shell.at_prompt(mark)  # cramer ended: the prompt is back
-        self.assertNotIn(b"q", bytes(terminal.shown[mark:]), "the key was echoed")
+        self.assertEqual(bytes(terminal.shown[mark:mark + prompt.start()]), b"",
+                         "the key was echoed")
         self.assertEqual(terminal.settings(), shell.prompt_settings)
         shell.type("echo status=$?")
         shell.expect(rf"status={status}".encode(), mark)
@@ -133,8 +150,7 @@ class JobControl:
         with Terminal() as terminal:
             shell = self.shell(terminal)
             self.stop(shell, shell.start_cramer())
-            shell.type("fg")
-            self.assert_one_key_ends_the_wait(shell, "raw mode again after fg")
+            self.assert_one_key_ends_the_wait(shell, shell.fg(), "raw mode again after fg")
 
     def test_stopped_twice_in_one_wait(self):
         with Terminal() as terminal:
@@ -142,8 +158,8 @@ class JobControl:
             pid = shell.start_cramer()
             for _ in range(2):
                 self.stop(shell, pid)
-                shell.type("fg")
-            self.assert_one_key_ends_the_wait(shell, "raw mode again after the second fg")
+                mark = shell.fg()
+            self.assert_one_key_ends_the_wait(shell, mark, "raw mode again after the second fg")
 
     def test_terminal_as_descriptor_0_stopped_then_fg(self):
         # No standard input: the number cannot be read (status 1), and the
@@ -151,8 +167,7 @@ class JobControl:
         with Terminal() as terminal:
             shell = self.shell(terminal)
             self.stop(shell, shell.start_cramer(stdin_closed=True))
-            shell.type("fg")
-            self.assert_one_key_ends_the_wait(shell, "raw mode again after fg", status=1)
+            self.assert_one_key_ends_the_wait(shell, shell.fg(), "raw mode again after fg", status=1)
 
     def test_ttou_ignored_stopped_then_bg(self):
         # With SIGTTOU ignored, a change of the settings from the
@@ -160,7 +175,7 @@ class JobControl:
         # background it stops when it reads the terminal, until fg.
         with Terminal() as terminal:
             shell = self.shell(terminal)
-            pid = shell.start_cramer(ttou_ignored=True)
+            pid = shell.start_cramer(ignored="TTOU")
             self.stop(shell, pid)
             mark = len(terminal.shown)
             shell.type("bg")
@@ -171,8 +186,27 @@ class JobControl:
             shell.at_prompt(mark + stopped.end())
             self.assertEqual(terminal.settings(), shell.prompt_settings,
                              "the settings changed from the background")
-            shell.type("fg")
-            self.assert_one_key_ends_the_wait(shell, "raw mode again after fg")
+            self.assert_one_key_ends_the_wait(shell, shell.fg(), "raw mode again after fg")
+
+    def test_tstp_ignored_continued_then_tstp(self):
+        # Started with SIGTSTP ignored, cramer leaves it ignored for the
+        # whole wait: a SIGCONT must not put a stop handler in its place,
+        # so a SIGTSTP after it is lost, and the wait goes on, raw.
+        with Terminal() as terminal:
+            shell = self.shell(terminal)
+            pid = shell.start_cramer(ignored="TSTP")
+            shell.wait_until(shell.raw, "the key wait")
+            mark = shell.expect(REPORT_END).end()
+            for sig in (signal.SIGCONT, signal.SIGTSTP):
+                os.kill(pid, sig)
+                # Handled, or lost: cramer back in its read with nothing
+                # pending; or stopped.
+                shell.wait_until(lambda: process_state(pid) == "T" or
+                                 (blocked_reading(pid) and not signals_pending(pid)),
+                                 f"{sig.name} taken")
+                self.assertNotEqual(process_state(pid), "T", f"stopped by {sig.name}")
+            self.assertTrue(shell.raw(), "the terminal no longer raw")
+            self.assert_one_key_ends_the_wait(shell, mark, "the key wait")
 
     def test_stopped_then_killed(self):
         with Terminal() as terminal:
@@ -186,8 +220,7 @@ class JobControl:
         with Terminal() as terminal:
             shell = self.shell(terminal)
             shell.stopped(shell.start_cramer(background=True))
-            shell.type("fg")
-            self.assert_one_key_ends_the_wait(shell, "the key wait after fg")
+            self.assert_one_key_ends_the_wait(shell, shell.fg(), "the key wait after fg")
 
     def test_started_in_the_background_then_killed(self):
         with Terminal() as terminal:

@@ -64,7 +64,11 @@ class KeyWait(unittest.TestCase):
                 terminal.start(COMMAND, stdin=WORKED_INPUT, stdout=None)
                 terminal.wait_until_raw()
                 self.assert_still_waiting(terminal)
-                shown_before_key = len(terminal.shown)
+                # The whole report on the screen first: an echo would come
+                # after it.
+                shown_before_key = len(report.replace(b"\n", b"\r\n"))
+                terminal.wait_for(lambda: len(terminal.shown) >= shown_before_key,
+                                  "the whole report shown")
                 terminal.type(key)
                 self.assertEqual(terminal.finish(), 0)
                 self.assertEqual(terminal.settings(), before)

@@ -33,6 +33,16 @@ TEST(DecodeKey, KeystrokesTable) {
         {"\xc3" "A", false, 1, 0xc3, none, false},          // broken off
         {"\xe0\x80\x80", false, 1, 0xe0, none, false},      // overlong
         {"\xed\xa0\x80", false, 1, 0xed, none, false},      // surrogate
+        // The edges of each lead's second-byte range: overlong forms,
+        // surrogates and code points past U+10FFFF are cut short.
+        {"\xe0\x9f\xbf", false, 1, 0xe0, none, false},      // overlong U+07FF
+        {"\xe0\xa0\x80", false, 3, 0x800, none, false},
+        {"\xed\x9f\xbf", false, 3, 0xd7ff, none, false},    // last before the surrogates
+        {"\xf0\x8f\xbf\xbf", false, 1, 0xf0, none, false}, // overlong U+FFFF
+        {"\xf0\x90\x80\x80", false, 4, 0x10000, none, false},
+        {"\xf1\x80\x80\x80", false, 4, 0x40000, none, false},
+        {"\xf4\x8f\xbf\xbf", false, 4, 0x10ffff, none, false},
+        {"\xf4\x90\x80\x80", false, 1, 0xf4, none, false}, // past U+10FFFF
         {"\xff", false, 1, 0xff, none, false},
         {"\x1b", false, 0, 0, none, false},                 // Esc or a sequence?
         {"\x1b", true, 1, 0x1b, none, false},               // lone Esc
