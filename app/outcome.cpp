@@ -1,11 +1,13 @@
 #include "app/outcome.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstring>
 #include <ostream>
 #include <string_view>
 
+#include "report/write_number.hpp"
 #include "solver/solution_trust.hpp"
 
 namespace cramer {
@@ -77,6 +79,61 @@ const char* doubtfulUnknowns(const SolutionCheck& check) {
     return check.xDoubtful ? "x" : "y";
 }
 
+MessageLine& operator<<(MessageLine& line, const NumberText& number) {
+    return line << number.view();
+}
+
+// "2x + 4y = 6", "2x - 4y = 6": an equation as typed, in the report's notation.
+void writeEquation(MessageLine& line, double x, double y, double right) {
+    line << NumberText(x) << "x " << (std::signbit(y) ? "- " : "+ ") << NumberText(std::fabs(y))
+         << "y = " << NumberText(right);
+}
+
+const char* ordinal(int equation) { return equation == 1 ? "first" : "second"; }
+
+// What a determinant of exactly 0 means: no solution, or the line of them.
+void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
+                             const EquationPair& pair) {
+    const ZeroDeterminant& zero = check.zero;
+    using Shape = ZeroDeterminant::Shape;
+    line << (zero.solvable ? "infinitely many solutions: " : "no solution: ");
+    if (zero.shape == Shape::allZero) {
+        if (zero.solvable) {
+            line << "every coefficient and both right sides are 0, so every x and y is a solution";
+        } else {
+            const bool first = pair.Y1 != 0.0;
+            line << "every coefficient is 0, and the " << ordinal(first ? 1 : 2)
+                 << " equation reads 0 = " << NumberText(first ? pair.Y1 : pair.Y2);
+        }
+        return;
+    }
+    if (zero.shape == Shape::multiple) {
+        const SixDigits& factor = zero.factor.nearest;
+        line << (zero.solvable ? "the second equation is the first times "
+                               : "the left side of the second equation is the first's times ")
+             << (zero.factor.exact ? "" : "about ") << NumberText(factor)
+             << (zero.solvable ? "" : ", but its right side is not: the lines are parallel");
+    } else {
+        const int equation = zero.shape == Shape::firstZero ? 1 : 2;
+        line << "the " << ordinal(equation) << " equation reads 0 = "
+             << NumberText(equation == 1 ? pair.Y1 : pair.Y2)
+             << (zero.solvable ? "" : ", which no x and y satisfy");
+    }
+    if (zero.solvable) {
+        const bool first = zero.lineEquation == 1;
+        line << ", so every ";
+        if (zero.xFree || zero.yFree) {
+            line << (zero.xFree ? "x, with y = " : "y, with x = ")
+                 << (zero.value.exact ? "" : "about ") << NumberText(zero.value.nearest) << ",";
+        } else {
+            line << "x and y with ";
+            writeEquation(line, first ? pair.A : pair.B, first ? pair.K : pair.Q,
+                          first ? pair.Y1 : pair.Y2);
+        }
+        line << " is a solution";
+    }
+}
+
 // What is wrong with the solution shown, said on the line; false for
 // nothing.
 bool describeSolution(MessageLine& line, const EquationInput& input,
@@ -86,10 +143,22 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
     switch (check.cause) {
         case SolutionCause::none:
             return false;
+        case SolutionCause::noSolution:
+        case SolutionCause::infinitelyManySolutions:
+            describeZeroDeterminant(line, check, input.pair);
+            if (check.operation != nullptr) {
+                line << " (" << check.operation
+                     << (check.overflows ? " overflows" : " underflows")
+                     << " a double, and the determinant shown is " << NumberText(solution.det)
+                     << ")";
+            } else if (solution.det != 0.0) {
+                line << " (rounding made the determinant shown " << NumberText(solution.det)
+                     << ", not 0)";
+            }
+            return true;
         case SolutionCause::operationOverflows:
         case SolutionCause::operationUnderflows:
-            line << check.operation
-                 << (check.cause == SolutionCause::operationOverflows ? " overflows" : " underflows")
+            line << check.operation << (check.overflows ? " overflows" : " underflows")
                  << " a double" << notReliable;
             break;
         case SolutionCause::zeroDeterminant:
@@ -109,10 +178,17 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
         case SolutionCause::outOfRange:
             line << "the solution is out of the range of a double";
             break;
+        case SolutionCause::digitsWrong:
+            line << "the digits of " << doubtfulUnknowns(check) << " shown are wrong";
+            break;
         case SolutionCause::digitsNotVouched:
             line << "the digits of " << doubtfulUnknowns(check) << " cannot be vouched for"
                  << notReliable;
             break;
+    }
+    if (check.exactKnown) {
+        line << ": for the numbers typed, x = " << NumberText(check.exactX)
+             << " and y = " << NumberText(check.exactY);
     }
     return true;
 }

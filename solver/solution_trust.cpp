@@ -1,44 +1,102 @@
 #include "solver/solution_trust.hpp"
 
+#include <cmath>
+
 #include "solver/difference_bound.hpp"
+#include "solver/exact_solution.hpp"
 #include "solver/operation_range.hpp"
 
 namespace cramer {
 namespace {
 
-// The relative error of x̂ = fl(n̂ / d̂) beyond which a shown digit of x may
-// be wrong, and why. The exact x is n / d with |n − n̂| <= ρn|n̂| and
-// |d − d̂| <= ρd|d̂|, so
-//   |x̂ − x| <= r|x|,  r = (1 + 2^-53)(1 + ρd) / (1 − ρn) − 1 < 4.0001e-7
-// when ρn + ρd <= 4e-7. The report shows s, x̂ rounded to six significant
-// digits. Let x lie in [10^k, 10^(k+1)), where a unit of its sixth digit is
-// U = 10^(k-5), so that r|x| < 0.5 U:
-//   - x̂ in the same decade: |s − x̂| <= 0.5 U, so |s − x| < U;
-//   - x̂ at or above 10^(k+1): x̂ − 10^(k+1) < 0.5 U, less than half a unit
-//     of x̂'s own sixth digit (10 U), so s = 10^(k+1) and
-//     |s − x| <= |x̂ − x| < 0.5 U;
-//   - x̂ below 10^k: |s − x̂| <= 0.05 U and |s − x| < 0.1 U.
-// Negative values are the same with the signs turned.
+// An operation of the working that left the range of a double.
+bool doublesFault(const EquationPair& pair, const CramerSolution& solution,
+                  SolutionCheck& check) {
+    if (const RangeFault fault = checkOperations(pair, solution); fault.operation != nullptr) {
+        check.cause = fault.overflows ? SolutionCause::operationOverflows
+                                      : SolutionCause::operationUnderflows;
+        check.operation = fault.operation;
+        check.overflows = fault.overflows;
+        return true;
+    }
+    return false;
+}
+
+// Known exactly: each value shown is checked against the exact one.
+SolutionCheck checkExactly(const EquationPair& pair, const TypedPair& typed,
+                           const CramerSolution& solution, const ExactSolution& exact) {
+    SolutionCheck check;
+    if (exact.det.isZero()) {
+        // Whatever the doubles did, there is no unique solution; an
+        // operation out of range is named beside it.
+        (void)doublesFault(pair, solution, check);
+        check.zero = classifyZeroDeterminant(typed, exact);
+        check.cause = check.zero.solvable ? SolutionCause::infinitelyManySolutions
+                                          : SolutionCause::noSolution;
+        return check;
+    }
+    check.exactKnown = true;
+    check.exactX = exact.x.nearest;
+    check.exactY = exact.y.nearest;
+    if (doublesFault(pair, solution, check)) {
+        return check;
+    }
+    if (solution.det == 0.0) {
+        check.cause = SolutionCause::determinantRoundedToZero;
+        return check;
+    }
+    if (quotientsOutOfRange(solution)) {
+        check.cause = SolutionCause::outOfRange;
+        return check;
+    }
+    check.xDoubtful = !exact.x.shownBy(sixDigitsOf(solution.x));
+    check.yDoubtful = !exact.y.shownBy(sixDigitsOf(solution.y));
+    if (check.xDoubtful || check.yDoubtful) {
+        check.cause = SolutionCause::digitsWrong;
+    }
+    return check;
+}
+
+// The relative error of x̂ = fl(n̂ / d̂) that the bound below is made for,
+// and why. The exact x is n / d with |n − n̂| <= ρn|n̂| and
+// |d − d̂| <= ρd|d̂|, so with u = 2^-53
+//   |x̂ − x| <= r|x|,  r = (1 + u)(1 + ρd) / (1 − ρn) − 1 < 4.0001e-7
+// when ρ = ρn + ρd <= 4e-7, and then |x − x̂| <= r / (1 − r) |x̂|, where
+//   r / (1 − r) <= (ρ + u)(1 + u) / ((1 − 4e-7)(1 − 4.0001e-7))
+//               <= (ρ + u)(1 + 2^-20).
 constexpr double vouchedError = 4e-7;
+
+// Whether every value within the bound of x̂ rounds to the six digits
+// that x̂ shows: rounding to six digits keeps order, so the two ends of
+// the interval decide. Its half-width takes 2^-51 for u: the 3u more
+// cover the rounding of the half-width's own product and of the two ends.
+bool roundsAlike(double computed, double relativeError) {
+    const double halfWidth =
+        std::fabs(computed) * ((relativeError + 0x1p-51) * (1.0 + 0x1p-20));
+    const double low = computed - halfWidth;
+    const double high = computed + halfWidth;
+    if (!std::isfinite(low) || !std::isfinite(high)) {
+        return false;
+    }
+    const SixDigits shown = sixDigitsOf(computed);
+    return sixDigitsOf(low) == shown && sixDigitsOf(high) == shown;
+}
 
 // Whether the quotient of numerator by the determinant shows its digits right.
 bool vouched(const DifferenceBound& numerator, double computedNumerator,
-             const DifferenceBound& det) {
+             const DifferenceBound& det, double quotient) {
     if (numerator.zero == Zero::yes) {
         return computedNumerator == 0.0;  // then the quotient is 0 or -0
     }
-    return numerator.relativeError + det.relativeError <= vouchedError;
+    const double relativeError = numerator.relativeError + det.relativeError;
+    return relativeError <= vouchedError && roundsAlike(quotient, relativeError);
 }
 
-}  // namespace
-
-SolutionCheck checkSolution(const EquationPair& pair, const TypedPair& typed,
+// Not known exactly (a number of more digits than are held): the rounding
+// error of each difference is bounded instead.
+SolutionCheck checkByBounds(const EquationPair& pair, const TypedPair& typed,
                             const CramerSolution& solution) {
-    if (const RangeFault fault = checkOperations(pair, solution); fault.operation != nullptr) {
-        return {fault.overflows ? SolutionCause::operationOverflows
-                                : SolutionCause::operationUnderflows,
-                fault.operation};
-    }
+    SolutionCheck check;
     const Operand a(pair.A, typed.A);
     const Operand k(pair.K, typed.K);
     const Operand y1(pair.Y1, typed.Y1);
@@ -48,31 +106,48 @@ SolutionCheck checkSolution(const EquationPair& pair, const TypedPair& typed,
 
     const DifferenceBound det = boundDifference(a, q, b, k, solution.det);
     if (det.zero == Zero::yes) {
-        return {solution.det == 0.0 ? SolutionCause::zeroDeterminant
-                                    : SolutionCause::zeroTypedDeterminant};
+        check.cause = solution.det == 0.0 ? SolutionCause::zeroDeterminant
+                                          : SolutionCause::zeroTypedDeterminant;
+        return check;
+    }
+    if (doublesFault(pair, solution, check)) {
+        return check;
     }
     // A relative error of 1 or more (a computed 0 among them, unless known
     // not to be 0): the exact determinant may be 0.
     if (det.zero == Zero::unknown && det.relativeError >= 1.0) {
-        return {SolutionCause::determinantWithinRounding};
+        check.cause = SolutionCause::determinantWithinRounding;
+        return check;
     }
     // Known not to be 0, yet computed as 0: x and y are what dividing by 0
     // gives, not the solution.
     if (solution.det == 0.0) {
-        return {SolutionCause::determinantRoundedToZero};
+        check.cause = SolutionCause::determinantRoundedToZero;
+        return check;
     }
     if (quotientsOutOfRange(solution)) {
-        return {SolutionCause::outOfRange};
+        check.cause = SolutionCause::outOfRange;
+        return check;
     }
     const DifferenceBound xNum = boundDifference(y1, q, y2, k, solution.xNum);
     const DifferenceBound yNum = boundDifference(a, y2, b, y1, solution.yNum);
-    SolutionCheck check;
-    check.xDoubtful = !vouched(xNum, solution.xNum, det);
-    check.yDoubtful = !vouched(yNum, solution.yNum, det);
+    check.xDoubtful = !vouched(xNum, solution.xNum, det, solution.x);
+    check.yDoubtful = !vouched(yNum, solution.yNum, det, solution.y);
     if (check.xDoubtful || check.yDoubtful) {
         check.cause = SolutionCause::digitsNotVouched;
     }
     return check;
+}
+
+}  // namespace
+
+SolutionCheck checkSolution(const EquationPair& pair, const TypedPair& typed,
+                            const CramerSolution& solution) {
+    const ExactSolution exact = solveExactly(typed);
+    if (exact.known) {
+        return checkExactly(pair, typed, solution, exact);
+    }
+    return checkByBounds(pair, typed, solution);
 }
 
 }  // namespace cramer

@@ -33,8 +33,34 @@ UTF16 = "cramer: cannot read A: the input is UTF-16 text; save it as UTF-8\n"
 FORTY = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN"  # 40 bytes, the most a quote holds
 
 
-def not_reliable(operation, what):
-    return f"cramer: {operation} {what} a double: the solution shown is not reliable\n"
+def exactly(x, y):
+    """How a status-2 message ends when the exact solution is known."""
+    return f": for the numbers typed, x = {x} and y = {y}\n"
+
+
+def not_reliable(operation, what, x, y):
+    return f"cramer: {operation} {what} a double: the solution shown is not reliable" + exactly(x, y)
+
+
+def out_of_range(x, y):
+    return OUT_OF_RANGE.rstrip("\n") + exactly(x, y)
+
+
+def wrong(unknowns, x, y):
+    return f"cramer: the digits of {unknowns} shown are wrong" + exactly(x, y)
+
+
+def parallel(factor, rounded=""):
+    return (f"cramer: no solution: the left side of the second equation is the first's times"
+            f" {factor}, but its right side is not: the lines are parallel{rounded}\n")
+
+
+def one_line(factor, line, rounded=""):
+    return (f"cramer: infinitely many solutions: the second equation is the first times {factor},"
+            f" so every {line} is a solution{rounded}\n")
+
+
+ROUNDED_NOT_ZERO = " (rounding made the determinant shown 1.38778e-17, not 0)"
 
 
 def doubtful(unknowns):
@@ -62,12 +88,14 @@ CASES = [
     ("byte_order_mark_later", "2\ufeff 3 8 1 -1 -1\n", "byte_order_mark_later", 1,
      followed_by("A", "\\xEF\\xBB\\xBF")),
     ("number_formats", "123456 1234567 0.0001 0.00001 -0 1e3\n", "number_formats", 0, ""),
-    ("zero_determinant", "1 2 3 2 4 5\n", "zero_determinant", 2, NO_ROOT),
+    ("zero_determinant", "1 2 3 2 4 5\n", "zero_determinant", 2, parallel(2)),
     ("zero_determinant_no_numerator", "1 2 3 2 4 6\n", "zero_determinant_no_numerator", 2,
-     NO_ROOT),
+     one_line(2, "x and y with 1x + 2y = 3")),
     ("zero_determinant_one_numerator", "1 2 3 2 4 7\n", "zero_determinant_one_numerator", 2,
-     NO_ROOT),
-    ("all_zeros", "0 0 0 0 0 0\n", "all_zeros", 2, NO_ROOT),
+     parallel(2)),
+    ("all_zeros", "0 0 0 0 0 0\n", "all_zeros", 2,
+     "cramer: infinitely many solutions: every coefficient and both right sides are 0, so every"
+     " x and y is a solution\n"),
     # A·Q and B·K round to the same double only when each product is
     # rounded on its own; fused, det would be 5.55112e-17. The exact
     # determinant is 2^-54: it is 0 only by rounding.
@@ -79,16 +107,16 @@ CASES = [
     # parallel to it: the typed determinant is 0, and only rounding shows
     # it as 1.38778e-17.
     ("typed_determinant_zero", "0.1 0.3 1 0.3 0.9 3\n", "typed_determinant_zero", 2,
-     NO_ROOT_TYPED),
+     one_line(3, "x and y with 0.1x + 0.3y = 1", ROUNDED_NOT_ZERO)),
     ("typed_determinant_zero_parallel", "0.1 0.3 1 0.3 0.9 2\n",
-     "typed_determinant_zero_parallel", 2, NO_ROOT_TYPED),
+     "typed_determinant_zero_parallel", 2, parallel(3, ROUNDED_NOT_ZERO)),
     # The exact y is 0: shown as -6.93889e-16, then as -0.
     ("exact_zero_shown_wrong", "0.1 0.2 0.3 0.3 0.4 0.9\n", "exact_zero_shown_wrong", 2,
-     doubtful("y")),
+     wrong("y", 3, 0)),
     ("exact_zero_shown_right", "0.1 0.7 0.2 0.3 0.2 0.6\n", "exact_zero_shown_right", 0, ""),
     # Integers past 2^53 in their products: x is -989126026.66 (-9.89126e+08).
     ("integer_products_rounded", "501344308 584289077 630805470 668964512 779641159 985498223\n",
-     "integer_products_rounded", 2, doubtful("x and y")),
+     "integer_products_rounded", 2, wrong("x", "-9.89126e+08", "8.48711e+08")),
     # Decimals too long to hold exactly, whose determinant is 0: rounding
     # cannot tell.
     ("determinant_within_rounding",
@@ -97,30 +125,37 @@ CASES = [
     # Kept in x87 extended precision, the first check's sum is 1.44538e-17.
     ("each_sum_rounded_to_double", "-0.4 1 -0 -3.4 -6.9 1.7\n", "each_sum_rounded_to_double", 0, ""),
     # The products are in range; the quotient is not.
-    ("quotient_overflows", "1e-200 0 1e200 0 1 1\n", "quotient_overflows", 2, OUT_OF_RANGE),
+    ("quotient_overflows", "1e-200 0 1e200 0 1 1\n", "quotient_overflows", 2,
+     out_of_range("1e+400", 1)),
     ("quotient_overflows_too", "1e-150 0 1e200 0 1e-150 1\n", "quotient_overflows_too", 2,
-     OUT_OF_RANGE),
-    ("quotient_underflows", "1e200 0 1e-200 0 1 1\n", "quotient_underflows", 2, OUT_OF_RANGE),
-    # A subnormal determinant from normal products is exact: x = 1 and
-    # y = -0 are right, but the numbers as typed are not the doubles, and
-    # their rounding is of the size of the determinant itself.
-    ("subnormal_determinant", SUBNORMAL_DET, "subnormal_determinant", 2, doubtful("x")),
+     out_of_range("1e+350", "1e+150")),
+    ("quotient_underflows", "1e200 0 1e-200 0 1 1\n", "quotient_underflows", 2,
+     out_of_range("1e-400", 1)),
+    # A subnormal determinant from normal products is exact, and so are
+    # x = 1 and y = -0: the numbers as typed, worked exactly, say so,
+    # though their rounding to doubles is of the size of the determinant.
+    ("subnormal_determinant", SUBNORMAL_DET, "subnormal_determinant", 0, ""),
     # Something on the way to the solution left the range of a double: the
     # solution shown is not to be trusted, whatever it looks like.
     ("products_overflow", "1e200 1e200 1 1e200 1e200 1\n", "products_overflow", 2,
-     not_reliable("A*Q", "overflows")),
+     one_line(1, "x and y with 1e+200x + 1e+200y = 1",
+              " (A*Q overflows a double, and the determinant shown is -nan)")),
     ("product_overflows_answer_zero", "1e300 1 1 -1e300 1e300 1\n",
-     "product_overflows_answer_zero", 2, not_reliable("A*Q", "overflows")),
+     "product_overflows_answer_zero", 2,
+     not_reliable("A*Q", "overflows", "1e-300", "2e-300")),
     ("negative_product_overflows", "1e200 1e200 1 1e200 -1e200 1\n",
-     "negative_product_overflows", 2, not_reliable("A*Q", "overflows")),
+     "negative_product_overflows", 2,
+     not_reliable("A*Q", "overflows", "1e-200", 0)),
     ("in_range_solution_product_overflows", "2 3 8 1 -1 1e308\n",
-     "in_range_solution_product_overflows", 2, not_reliable("Y2*K", "overflows")),
+     "in_range_solution_product_overflows", 2,
+     not_reliable("Y2*K", "overflows", "6e+307", "-4e+307")),
     ("determinant_overflows", "1e308 1 1 -1e308 1 1\n", "determinant_overflows", 2,
-     not_reliable("A*Q - B*K", "overflows")),
+     not_reliable("A*Q - B*K", "overflows", 0, 1)),
     ("product_underflows", "1e-160 0 1 0 1e-160 1\n", "product_underflows", 2,
-     not_reliable("A*Q", "underflows")),
+     not_reliable("A*Q", "underflows", "1e+160", "1e+160")),
     ("product_underflows_to_zero", "1e-300 0 1e-300 0 1e-300 1e-300\n",
-     "product_underflows_to_zero", 2, not_reliable("A*Q", "underflows")),
+     "product_underflows_to_zero", 2,
+     not_reliable("A*Q", "underflows", 1, 1)),
     # A number runs into something that is neither white space nor the end
     # of the input: a typo, status 1, wherever it stands. The report shows
     # what the stream read (3.5.2 is A = 3.5 and K = .2); where a later read
@@ -177,18 +212,30 @@ CASES = [
     # and beside a number not held exactly: the same left side twice, one
     # equation typed twice, a column of zeros.
     ("same_left_side_twice", "0.3333333333 0.6666666667 1 0.3333333333 0.6666666667 2\n",
-     "same_left_side_twice", 2, NO_ROOT),
+     "same_left_side_twice", 2, parallel(1)),
     ("one_equation_twice", "3.14159265359 2.71828182846 1 3.14159265359 2.71828182846 1\n",
-     "one_equation_twice", 2, NO_ROOT),
+     "one_equation_twice", 2,
+     one_line(1, "x and y with 3.14159x + 2.71828y = 1")),
     ("zero_column_beside_a_long_number", "0 1.2345678901234567890123 1 0 2.5 3\n",
      "zero_column_beside_a_long_number", 2, NO_ROOT),
     ("zeros_beside_a_long_number", "3 1.2345678901234567890123 0 2 1 0\n",
      "zeros_beside_a_long_number", 0, ""),
+    # Past what is held exactly, which of no solution or many is not known:
+    # the determinant of the numbers typed is 0 all the same. Then a
+    # determinant near 1e-10 beside a long number, whose rounding bound
+    # cannot vouch for six digits (x is exactly -9999999998.99).
+    ("typed_determinant_zero_beside_a_long_number",
+     "0.1 0.3 1.00000000000000000000001 0.3 0.9 3\n",
+     "typed_determinant_zero_beside_a_long_number", 2, NO_ROOT_TYPED),
+    ("long_number_nearly_cancels", "1.0000000000000000000001 1 1 1 1.0000000001 2\n",
+     "long_number_nearly_cancels", 2, doubtful("x and y")),
     # Determinants of 1e-16 and of 1, which only the doubles make 0.
     ("determinant_rounded_to_zero", "1 1 1 1 1.0000000000000001 1\n",
-     "determinant_rounded_to_zero", 2, ROUNDED_TO_ZERO),
+     "determinant_rounded_to_zero", 2,
+     ROUNDED_TO_ZERO.rstrip("\n") + exactly(1, 0)),
     ("determinant_rounded_to_zero_inf", "9007199254740993 9007199254740992 1 1 1 2\n",
-     "determinant_rounded_to_zero_inf", 2, ROUNDED_TO_ZERO),
+     "determinant_rounded_to_zero_inf", 2,
+     ROUNDED_TO_ZERO.rstrip("\n") + exactly("-1.80144e+16", "1.80144e+16")),
 ]
 
 

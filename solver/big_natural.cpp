@@ -1,0 +1,214 @@
+#include "solver/big_natural.hpp"
+
+#include <algorithm>
+
+namespace cramer {
+namespace {
+
+constexpr std::uint64_t wordMask = 0xFFFFFFFFU;
+
+constexpr std::uint32_t lowWord(std::uint64_t n) { return static_cast<std::uint32_t>(n & wordMask); }
+constexpr std::uint32_t highWord(std::uint64_t n) { return static_cast<std::uint32_t>(n >> 32U); }
+
+// The largest power of ten that fits a word, and the powers below it.
+constexpr std::uint32_t tenToTheNine = 1'000'000'000U;
+constexpr std::array<std::uint32_t, 9> smallPowersOfTen{1U,      10U,      100U,      1'000U,
+                                                        10'000U, 100'000U, 1'000'000U,
+                                                        10'000'000U, 100'000'000U};
+
+}  // namespace
+
+BigNatural::BigNatural(std::uint64_t value) {
+    if (value != 0) {
+        append(lowWord(value));
+        if (highWord(value) != 0) {
+            append(highWord(value));
+        }
+    }
+}
+
+BigNatural::BigNatural(const BigNatural& other)
+    : size_(other.size_), overflowed_(other.overflowed_) {
+    std::copy(other.words_.begin(), other.words_.begin() + static_cast<std::ptrdiff_t>(size_),
+              words_.begin());
+}
+
+BigNatural& BigNatural::operator=(const BigNatural& other) {
+    if (this != &other) {
+        size_ = other.size_;
+        overflowed_ = other.overflowed_;
+        std::copy(other.words_.begin(), other.words_.begin() + static_cast<std::ptrdiff_t>(size_),
+                  words_.begin());
+    }
+    return *this;
+}
+
+std::uint64_t BigNatural::low64() const {
+    return (size_ > 1 ? std::uint64_t{words_[1]} << 32U : 0U) | (size_ > 0 ? words_[0] : 0U);
+}
+
+void BigNatural::append(std::uint32_t word) {
+    if (size_ == capacity) {
+        overflowed_ = true;
+        return;
+    }
+    words_[size_++] = word;
+}
+
+std::size_t BigNatural::bitLength() const {
+    if (size_ == 0) {
+        return 0;
+    }
+    std::size_t bits = (size_ - 1) * 32;
+    for (std::uint32_t top = words_[size_ - 1]; top != 0; top >>= 1U) {
+        ++bits;
+    }
+    return bits;
+}
+
+void BigNatural::multiplyBy(std::uint64_t factor) {
+    if (highWord(factor) != 0) {
+        // (high·2^32 + low)·n, as two products of a word each.
+        BigNatural high = *this;
+        high.multiplyBy(highWord(factor));
+        high.shiftLeft(32);
+        multiplyBy(lowWord(factor));
+        add(high);
+        return;
+    }
+    if (factor == 0) {
+        size_ = 0;
+        return;
+    }
+    // Each step is below (2^32 - 1)^2 + 2^32 - 1 < 2^64.
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+        const std::uint64_t step = std::uint64_t{words_[i]} * factor + carry;
+        words_[i] = lowWord(step);
+        carry = highWord(step);
+    }
+    if (carry != 0) {
+        append(static_cast<std::uint32_t>(carry));
+    }
+}
+
+void BigNatural::multiplyByPowerOfTen(unsigned power) {
+    for (; power >= 9 && !isZero(); power -= 9) {
+        multiplyBy(tenToTheNine);
+    }
+    multiplyBy(smallPowersOfTen[power % 9]);
+}
+
+void BigNatural::add(const BigNatural& other) {
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < other.size_ || carry != 0; ++i) {
+        const std::uint64_t sum = carry + (i < size_ ? words_[i] : 0U) +
+                                  (i < other.size_ ? other.words_[i] : 0U);
+        if (i < size_) {
+            words_[i] = lowWord(sum);
+        } else {
+            append(lowWord(sum));
+        }
+        carry = highWord(sum);
+    }
+    overflowed_ = overflowed_ || other.overflowed_;
+}
+
+void BigNatural::subtract(const BigNatural& smaller) {
+    std::uint32_t borrow = 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+        const std::uint64_t taken = std::uint64_t{i < smaller.size_ ? smaller.words_[i] : 0U} + borrow;
+        borrow = taken > words_[i] ? 1U : 0U;
+        words_[i] = lowWord(std::uint64_t{words_[i]} + (std::uint64_t{borrow} << 32U) - taken);
+        if (i >= smaller.size_ && borrow == 0) {
+            break;
+        }
+    }
+    while (size_ != 0 && words_[size_ - 1] == 0) {
+        --size_;
+    }
+    overflowed_ = overflowed_ || smaller.overflowed_;
+}
+
+void BigNatural::shiftLeft(unsigned bits) {
+    if (isZero()) {
+        return;
+    }
+    const std::size_t wordShift = bits / 32;
+    const unsigned bitShift = bits % 32;
+    if (size_ + wordShift + 1 > capacity) {
+        overflowed_ = true;
+        return;
+    }
+    std::uint32_t spill = bitShift == 0 ? 0U : words_[size_ - 1] >> (32U - bitShift);
+    for (std::size_t i = size_; i-- > 0;) {
+        const std::uint32_t lower = (bitShift == 0 || i == 0) ? 0U : words_[i - 1] >> (32U - bitShift);
+        words_[i + wordShift] = (words_[i] << bitShift) | lower;
+    }
+    for (std::size_t i = 0; i < wordShift; ++i) {
+        words_[i] = 0;
+    }
+    size_ += wordShift;
+    if (spill != 0) {
+        words_[size_++] = spill;
+    }
+}
+
+void BigNatural::shiftRightOne() {
+    for (std::size_t i = 0; i < size_; ++i) {
+        const std::uint32_t next = i + 1 < size_ ? words_[i + 1] << 31U : 0U;
+        words_[i] = (words_[i] >> 1U) | next;
+    }
+    if (size_ != 0 && words_[size_ - 1] == 0) {
+        --size_;
+    }
+}
+
+bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& quotient) {
+    quotient = 0;
+    if (compare(*this, divisor) < 0) {
+        return true;
+    }
+    if (size_ <= 2 && divisor.size_ <= 2) {
+        // Both within 64 bits: the machine divides.
+        const std::uint64_t dividend = low64();
+        const std::uint64_t by = divisor.low64();
+        if (dividend / by > wordMask) {
+            return false;
+        }
+        quotient = static_cast<std::uint32_t>(dividend / by);
+        *this = BigNatural(dividend % by);
+        return true;
+    }
+    const std::size_t shift = bitLength() - divisor.bitLength();
+    if (shift >= 32) {
+        return false;
+    }
+    // Binary long division: the divisor shifted to this number's top bit,
+    // then taken away wherever it fits, one bit of the quotient a step.
+    BigNatural shifted = divisor;
+    shifted.shiftLeft(static_cast<unsigned>(shift));
+    for (std::size_t bit = shift + 1; bit-- > 0;) {
+        if (compare(*this, shifted) >= 0) {
+            subtract(shifted);
+            quotient |= 1U << bit;
+        }
+        shifted.shiftRightOne();
+    }
+    overflowed_ = overflowed_ || divisor.overflowed_;
+    return true;
+}
+
+int compare(const BigNatural& a, const BigNatural& b) {
+    if (a.size_ != b.size_) {
+        return a.size_ < b.size_ ? -1 : 1;
+    }
+    for (std::size_t i = a.size_; i-- > 0;) {
+        if (a.words_[i] != b.words_[i]) {
+            return a.words_[i] < b.words_[i] ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace cramer

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace cramer {
+
+// A natural number held exactly in a fixed array of 32-bit words, least
+// significant first, on the stack. Plain 64-bit arithmetic on 32-bit
+// words, since 32-bit targets have no 128-bit integer.
+//
+// Why the capacity is enough for the exact solution: a coefficient of up
+// to 19 significant digits that reads as a normal double is d·10^e with
+// 1 <= d < 10^19 and -327 <= e <= 308 (from 2^-1022 > 2.2·10^-308 up to
+// 2^1024 < 1.8·10^308). A product of two is below 10^38 with an exponent
+// in [-654, 616]; a difference of two products, on the smaller exponent,
+// is below 2·10^38·10^(616+654) < 10^1309. Rounding a quotient of two
+// such differences to six digits scales one of them by a power of ten so
+// that the quotient stays below 10^7: the larger side stays below
+// 10^7·10^1309 = 10^1316 < 2^4372, and 137 words hold 4384 bits. One word
+// more is kept, and an operation that would need still more marks the
+// number as overflowed instead of losing a digit.
+class BigNatural {
+public:
+    static constexpr std::size_t capacity = 138;
+
+    BigNatural() = default;
+    explicit BigNatural(std::uint64_t value);
+    // Only the words in use are copied.
+    BigNatural(const BigNatural& other);
+    BigNatural& operator=(const BigNatural& other);
+    ~BigNatural() = default;
+
+    [[nodiscard]] bool isZero() const { return size_ == 0; }
+    [[nodiscard]] bool overflowed() const { return overflowed_; }
+    [[nodiscard]] std::size_t bitLength() const;
+
+    void multiplyBy(std::uint64_t factor);
+    void multiplyByPowerOfTen(unsigned power);
+    void add(const BigNatural& other);
+    void subtract(const BigNatural& smaller);  // smaller <= *this
+    void shiftLeft(unsigned bits);
+    void shiftRightOne();
+
+    // The quotient of this number by divisor, not 0, when it is below 2^32:
+    // this number becomes the remainder. False, and this number unchanged,
+    // when the quotient would not fit.
+    bool divideSmallQuotient(const BigNatural& divisor, std::uint32_t& quotient);
+
+    friend int compare(const BigNatural& a, const BigNatural& b);
+
+private:
+    void append(std::uint32_t word);
+    [[nodiscard]] std::uint64_t low64() const;  // the two lowest words
+
+    std::array<std::uint32_t, capacity> words_;  // words past size_ are never read
+    std::size_t size_ = 0;                       // no leading zero word
+    bool overflowed_ = false;
+};
+
+int compare(const BigNatural& a, const BigNatural& b);  // -1, 0 or 1
+
+}  // namespace cramer

@@ -1,0 +1,137 @@
+#include "solver/exact_solution.hpp"
+
+#include <cmath>
+
+namespace cramer {
+namespace {
+
+ExactDecimal productOf(const TypedDecimal& a, const TypedDecimal& b) {
+    ExactDecimal product;
+    product.negative = a.negative != b.negative;
+    product.magnitude = BigNatural(a.digits);
+    product.magnitude.multiplyBy(b.digits);
+    product.exponent = a.exponent + b.exponent;
+    return product;
+}
+
+// first - second, exactly: both brought to the smaller exponent.
+ExactDecimal difference(ExactDecimal first, ExactDecimal second) {
+    second.negative = !second.negative;
+    if (second.isZero()) {
+        return first;
+    }
+    if (first.isZero()) {
+        return second;
+    }
+    ExactDecimal& higher = first.exponent > second.exponent ? first : second;
+    const ExactDecimal& lower = first.exponent > second.exponent ? second : first;
+    higher.magnitude.multiplyByPowerOfTen(static_cast<unsigned>(higher.exponent - lower.exponent));
+    higher.exponent = lower.exponent;
+    if (first.negative == second.negative) {
+        first.magnitude.add(second.magnitude);
+        return first;
+    }
+    if (compare(first.magnitude, second.magnitude) < 0) {
+        second.magnitude.subtract(first.magnitude);
+        return second;
+    }
+    first.magnitude.subtract(second.magnitude);
+    return first;
+}
+
+ExactDecimal differenceOfProducts(const TypedDecimal& a, const TypedDecimal& b,
+                                  const TypedDecimal& c, const TypedDecimal& d) {
+    return difference(productOf(a, b), productOf(c, d));
+}
+
+constexpr std::uint32_t sixDigitFloor = 100'000U;
+constexpr std::uint32_t sevenDigitFloor = 1'000'000U;
+
+}  // namespace
+
+ExactDecimal exactly(const TypedDecimal& typed) {
+    ExactDecimal value;
+    value.negative = typed.negative;
+    value.magnitude = BigNatural(typed.digits);
+    value.exponent = typed.exponent;
+    return value;
+}
+
+bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominator,
+                   RoundedQuotient& quotient) {
+    quotient = RoundedQuotient{};
+    const bool negative = numerator.negative != denominator.negative;
+    if (numerator.isZero()) {
+        quotient.exact = true;  // 0, written without a sign
+        return true;
+    }
+    // q = |n / d| · 10^scale with n = N·10^a and d = D·10^b. The bit
+    // lengths put log10(N / D) within 0.302 of (bits(N) - bits(D))·log10(2),
+    // so with scale = 6 - round(estimate), q lies in (10^5.19, 10^6.81).
+    const double estimate =
+        (static_cast<double>(numerator.magnitude.bitLength()) -
+         static_cast<double>(denominator.magnitude.bitLength())) *
+            0.30102999566398120 +
+        numerator.exponent - denominator.exponent;
+    const int scale = 6 - static_cast<int>(std::lround(estimate));
+    const int power = numerator.exponent - denominator.exponent + scale;
+    BigNatural remainder = numerator.magnitude;
+    BigNatural divisor = denominator.magnitude;
+    if (power >= 0) {
+        remainder.multiplyByPowerOfTen(static_cast<unsigned>(power));
+    } else {
+        divisor.multiplyByPowerOfTen(static_cast<unsigned>(-power));
+    }
+    std::uint32_t digits = 0;
+    if (!remainder.divideSmallQuotient(divisor, digits) || remainder.overflowed() ||
+        digits < sixDigitFloor || digits >= 10 * sevenDigitFloor) {
+        return false;
+    }
+    // Where the part cut off lies against half a unit of the sixth digit.
+    int againstHalf = 0;
+    const bool remainderZero = remainder.isZero();
+    int exponent = 5 - scale;
+    if (digits >= sevenDigitFloor) {
+        const std::uint32_t cut = digits % 10;
+        digits /= 10;
+        ++exponent;
+        againstHalf = cut < 5 ? -1 : cut > 5 ? 1 : remainderZero ? 0 : 1;
+        quotient.exact = cut == 0 && remainderZero;
+    } else {
+        remainder.shiftLeft(1);
+        againstHalf = compare(remainder, divisor);
+        quotient.exact = remainderZero;
+    }
+    if (remainder.overflowed()) {
+        return false;
+    }
+    const SixDigits down{negative, digits, exponent};
+    const SixDigits up = down.awayFromZero();
+    const bool upIsNearest = againstHalf > 0 || (againstHalf == 0 && digits % 2 != 0);
+    quotient.nearest = upIsNearest ? up : down;
+    quotient.halfway = againstHalf == 0;
+    quotient.other = upIsNearest ? down : up;
+    return true;
+}
+
+ExactSolution solveExactly(const TypedPair& typed) {
+    ExactSolution solution;
+    for (const TypedDecimal* number :
+         {&typed.A, &typed.K, &typed.Y1, &typed.B, &typed.Q, &typed.Y2}) {
+        if (!number->known) {
+            return solution;
+        }
+    }
+    solution.det = differenceOfProducts(typed.A, typed.Q, typed.B, typed.K);
+    solution.xNum = differenceOfProducts(typed.Y1, typed.Q, typed.Y2, typed.K);
+    solution.yNum = differenceOfProducts(typed.A, typed.Y2, typed.B, typed.Y1);
+    if (solution.det.magnitude.overflowed() || solution.xNum.magnitude.overflowed() ||
+        solution.yNum.magnitude.overflowed()) {
+        return solution;
+    }
+    solution.known = solution.det.isZero() || (roundQuotient(solution.xNum, solution.det, solution.x) &&
+                                               roundQuotient(solution.yNum, solution.det, solution.y));
+    return solution;
+}
+
+}  // namespace cramer

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "input/typed_decimal.hpp"
+#include "solver/big_natural.hpp"
+#include "solver/six_digits.hpp"
+
+namespace cramer {
+
+// A decimal held exactly: (negative ? -1 : 1) · magnitude · 10^exponent.
+struct ExactDecimal {
+    bool negative = false;
+    BigNatural magnitude;
+    int exponent = 0;
+
+    [[nodiscard]] bool isZero() const { return magnitude.isZero(); }
+};
+
+// The exact quotient of two decimals, rounded to six significant digits.
+struct RoundedQuotient {
+    SixDigits nearest;     // to nearest, ties to even
+    bool halfway = false;  // exactly between nearest and `other`: either is right
+    SixDigits other;
+    bool exact = false;    // nearest is the quotient itself
+
+    // Whether a value shown with six digits is this quotient rounded.
+    // An exact 0 is shown right as 0 or as -0.
+    [[nodiscard]] bool shownBy(const SixDigits& shown) const {
+        if (nearest.isZero()) {
+            return shown.isZero();
+        }
+        return shown == nearest || (halfway && shown == other);
+    }
+};
+
+// The solution of the numbers as typed in exact arithmetic: known when
+// each of the six has at most TypedDecimal::maxDigits significant digits.
+// x and y are set when the determinant is not 0.
+struct ExactSolution {
+    bool known = false;
+    ExactDecimal det;   // A·Q - B·K
+    ExactDecimal xNum;  // Y1·Q - Y2·K
+    ExactDecimal yNum;  // A·Y2 - B·Y1
+    RoundedQuotient x;
+    RoundedQuotient y;
+};
+
+ExactSolution solveExactly(const TypedPair& typed);
+
+// numerator / denominator, denominator not 0; false when the arithmetic
+// would not fit (which the capacity of BigNatural rules out for numbers
+// that solveExactly takes).
+bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominator,
+                   RoundedQuotient& quotient);
+
+// A number as typed, exactly (it must be known).
+ExactDecimal exactly(const TypedDecimal& typed);
+
+}  // namespace cramer

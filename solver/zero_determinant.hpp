@@ -1,0 +1,32 @@
+#pragma once
+
+#include "input/typed_decimal.hpp"
+#include "solver/exact_solution.hpp"
+
+namespace cramer {
+
+// What a determinant of exactly 0 means for the equations as typed.
+struct ZeroDeterminant {
+    bool solvable = false;  // infinitely many solutions; else none at all
+
+    // Which left sides are 0: both (every coefficient 0), one of them, or
+    // neither, when the second is a multiple of the first.
+    enum class Shape { allZero, firstZero, secondZero, multiple };
+    Shape shape = Shape::multiple;
+
+    // For a multiple: the second left side is the first times this.
+    RoundedQuotient factor;
+
+    // For infinitely many, unless every coefficient is 0: the equation
+    // (1 or 2) whose line the solutions fill, and when one of its
+    // coefficients is 0, the value the other unknown then has.
+    int lineEquation = 1;
+    bool xFree = false;  // the line's x coefficient is 0: y = value, x any
+    bool yFree = false;  // its y coefficient is 0: x = value, y any
+    RoundedQuotient value;
+};
+
+// For a solution known exactly whose determinant is 0.
+ZeroDeterminant classifyZeroDeterminant(const TypedPair& typed, const ExactSolution& exact);
+
+}  // namespace cramer
