@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 """The exit status against the exact solution of the numbers as typed.
 
-Status 0 promises that every digit of x and y shown is right: each shown
-value is within one unit of the sixth significant digit of the exact
-solution, computed here in rational arithmetic on the decimals typed, and
-an exact 0 is shown as 0. Seeded systems of several kinds run through the
-real binary, and each is checked both ways:
+Status 0 promises that x and y shown are the exact solution, computed here
+in rational arithmetic on the decimals typed, rounded to six significant
+digits (either neighbour when it lies halfway), an exact 0 shown as 0.
+Seeded systems of several kinds run through the real binary, and each is
+checked both ways:
 
-- no status 0 with a wrong digit;
-- no status 2 where the digits are right and cramer can know it: systems
-  of integers whose products are exact in a double, and systems of short
-  decimals that cancel little (an exact 0 component included);
-- a status 2 for a determinant that is exactly 0 says so, and no other
-  says there is no unique solution; a message that names one unknown
-  leaves the other one right.
+- no status 0 with a value shown that is not the exact one rounded;
+- where every number has at most 19 significant digits (what cramer holds
+  exactly), no status 2 where both are right and no operation of the
+  working left the range of a double; a determinant of exactly 0 named
+  "no solution" or "infinitely many solutions" rightly; every other status
+  2 ending with the exact x and y, rounded, in the report's notation;
+- past 19 digits, a determinant of 0 says that there is no unique
+  solution, and a message that names one unknown leaves the other right.
 
     exact_digits_test.py CRAMER --emulator [EMULATOR...]
 
@@ -36,7 +37,15 @@ DETERMINANT_MESSAGES = (
     "cramer: no unique solution: the determinant of the numbers typed is 0\n",
     "cramer: the determinant is 0 within rounding: the solution shown is not reliable\n",
 )
+NO_SOLUTION = "cramer: no solution: "
+INFINITELY_MANY = "cramer: infinitely many solutions: "
 DIGITS_MESSAGE = "cramer: the digits of {} cannot be vouched for: the solution shown is not reliable\n"
+WRONG_MESSAGE = "cramer: the digits of {} shown are wrong"
+HELD_DIGITS = 19  # significant digits that cramer holds exactly
+# Numbers of 19 digits at both ends of the double range.
+WIDEST = ("1.797693134862315708e308 2.225073858507201401e-308 1.111111111111111111e-307"
+          " 3.333333333333333333e-307 1.234567890123456789e308 9.876543210987654321e307")
+SMALLEST_NORMAL = 2.2250738585072014e-308
 
 # Comfortably inside the normal range of a double, so that no product,
 # difference or quotient leaves it.
@@ -77,6 +86,17 @@ class System:
         self.exact = ({c: n / self.det for c, n in self.numerators.items()}
                       if self.det != 0 else None)
 
+    def held(self):
+        """Whether every number is held exactly by cramer."""
+        return all(significant_digits(t) <= HELD_DIGITS for t in self.texts)
+
+    def consistent(self):
+        """For a determinant of 0: whether the equations have solutions."""
+        a, k, y1, b, q, y2 = self.values
+        if a == k == b == q == 0:
+            return y1 == y2 == 0
+        return all(n == 0 for n in self.numerators.values())
+
     @property
     def line(self):
         return " ".join(self.texts) + "\n"
@@ -114,26 +134,80 @@ class System:
             n == 0 or cancels_little(c, n) for c, n in self.numerators.items())
 
 
-def unit_of_sixth_digit(value):
-    """10^(e-5) for the decimal exponent e of value, exactly."""
+def decimal_exponent(value):
+    """The exponent of the first significant digit of value, not 0, exactly."""
     value = abs(value)
-    exponent = math.floor(math.log10(float(value)))
+    numerator, denominator = value.numerator, value.denominator
+    exponent = len(str(numerator)) - len(str(denominator))
     while Fraction(10) ** exponent > value:
         exponent -= 1
     while Fraction(10) ** (exponent + 1) <= value:
         exponent += 1
-    return Fraction(10) ** (exponent - 5)
+    return exponent
+
+
+def six_digit_roundings(exact):
+    """The six-digit roundings of an exact value that count as right, as
+    (sign, digits, exponent): one, or both neighbours when it lies halfway."""
+    if exact == 0:
+        return [(1, 0, 0)]
+    sign = -1 if exact < 0 else 1
+    exponent = decimal_exponent(exact)
+    scaled = abs(exact) / Fraction(10) ** (exponent - 5)
+    down = math.floor(scaled)
+    candidates = [down] if scaled - down < Fraction(1, 2) else (
+        [down + 1] if scaled - down > Fraction(1, 2) else [down, down + 1])
+    return [(sign, 100000, exponent + 1) if d == 1000000 else (sign, d, exponent)
+            for d in candidates]
+
+
+def notation(sign, digits, exponent):
+    """The report's notation for a six-digit value (printf's %g, written here
+    from its definition, for any exponent)."""
+    if digits == 0:
+        return "0"
+    text = str(digits).rstrip("0")
+    minus = "-" if sign < 0 else ""
+    if -4 <= exponent < 6:
+        if exponent < 0:
+            return f"{minus}0.{'0' * (-exponent - 1)}{text}"
+        whole = text[:exponent + 1].ljust(exponent + 1, "0")
+        rest = text[exponent + 1:]
+        return minus + whole + (f".{rest}" if rest else "")
+    mantissa = text[0] + (f".{text[1:]}" if len(text) > 1 else "")
+    return f"{minus}{mantissa}e{'-' if exponent < 0 else '+'}{abs(exponent):02d}"
+
+
+def nearest_text(exact):
+    """The exact value rounded to six digits (ties to even), as cramer names it."""
+    roundings = six_digit_roundings(exact)
+    chosen = roundings[0] if len(roundings) == 1 else min(roundings, key=lambda r: r[1] % 2)
+    return notation(*chosen)
 
 
 def shown_right(shown, exact):
-    """Whether the report's text for an unknown has every digit right."""
-    try:
-        value = Fraction(shown)
-    except ValueError:
-        return False  # inf, -nan
+    """Whether the report's text for an unknown is the exact value rounded
+    to six significant digits (an exact 0 shown as 0 or -0)."""
     if exact == 0:
-        return value == 0
-    return abs(value - exact) <= unit_of_sixth_digit(exact)
+        return shown in ("0", "-0")
+    return shown in [notation(*r) for r in six_digit_roundings(exact)]
+
+
+def range_fault(values):
+    """Whether an operation of the working, in doubles, leaves their range:
+    a product that overflows or falls below the normal range from non-zero
+    factors, or a difference that overflows."""
+    a, k, y1, b, q, y2 = (float(v) for v in values)
+    for first, second in ((a, q), (b, k)), ((y1, q), (y2, k)), ((a, y2), (b, y1)):
+        products = []
+        for f, g in (first, second):
+            p = f * g
+            if math.isinf(p) or (f != 0 and g != 0 and abs(p) < SMALLEST_NORMAL):
+                return True
+            products.append(p)
+        if math.isinf(products[0] - products[1]):
+            return True
+    return False
 
 
 # ---------------------------------------------------------------- systems
@@ -244,37 +318,96 @@ TIGHT = [
 ]
 
 
-# Systems where one part of the rule alone decides, each found by search
-# or built by hand, with the status and message it must give frozen beside
-# it (and, as every system here, checked against the exact solution).
-DECIDING = [
-    # A decimal that a double cannot hold beside 2^60 and integers held
-    # exactly, whose products are exact: only that decimal's conversion
-    # error tells that the determinant, 64 as computed, is 57.6, so that x
-    # and y are wrong from their first digit. One row for each place in
-    # A*Q - B*K.
-    ("0.1 115292150460684640 1 1 1152921504606846976 2", 2, "x and y"),
-    ("1152921504606846976 1 1 115292150460684640 0.1 2", 2, "x and y"),
-    ("115292150460684640 0.1 1 1152921504606846976 1 2", 2, "x and y"),
-    ("115292150460684640 1152921504606846976 1 0.1 1 2", 2, "x and y"),
-    # The determinant's bound sits 2.2e-19 below the threshold, and x's
-    # numerator, 1 - 1e-18, is as far from it only by the subtraction's own
-    # rounding: without that term x would be vouched for.
-    ("1.2000000003313094 1 1 1.1999999996651756 1 1e-18", 2, "x and y"),
-    # The bound of x is the threshold exactly (the double nearest 4e-7),
-    # then the next double above it: a strict comparison, or a safety
-    # factor larger or smaller by any amount, moves one of them.
-    ("1 1 1.2000000003319755 0 1 1.1999999996658417", 0, None),
-    ("1 1 1.2000000003319757 0 1 1.199999999665842", 2, "x"),
-    # A determinant below the normal range (1.9e-316) from products just
-    # above it: the 2^-1070 that covers underflow in the bound's own
-    # arithmetic is most of its bound, which it takes past the threshold.
-    ("1.5e-154 1.5e-154 1 1.5e-154 1.500000012565095e-154 2", 2, "x and y"),
-    # Integers just below 2^53, held exactly, whose products are exact in
-    # two doubles but not in 64 bits: only the doubles' own error-free
-    # products tell that x's numerator is exactly 0.
+# Systems of numbers held exactly, decided by the exact solution, with the
+# status and message they must give frozen beside them (and, as every
+# system here, checked against the exact solution).
+def ending(x, y):
+    return f": for the numbers typed, x = {x} and y = {y}\n"
+
+
+def wrong(unknowns, x, y):
+    return WRONG_MESSAGE.format(unknowns) + ending(x, y)
+
+
+def parallel(factor):
+    return (f"{NO_SOLUTION}the left side of the second equation is the first's times {factor},"
+            " but its right side is not: the lines are parallel\n")
+
+
+EXACT = [
+    # Integers beside 2^60 and a decimal that a double cannot hold: only
+    # the exact products show that the determinant, 64 as computed, is
+    # 57.6. One row for each place in A*Q - B*K.
+    ("0.1 115292150460684640 1 1 1152921504606846976 2", 2,
+     wrong("x and y", "1.60128e+16", -0.0138889)),
+    ("1152921504606846976 1 1 115292150460684640 0.1 2", 2,
+     wrong("x and y", -0.0329861, "3.80304e+16")),
+    ("115292150460684640 0.1 1 1152921504606846976 1 2", 2,
+     wrong("x and y", -0.0138889, "1.60128e+16")),
+    ("115292150460684640 1152921504606846976 1 0.1 1 2", 2,
+     wrong("x and y", "4.0032e+16", "-4.0032e+15")),
+    # Rows that a rounding bound could not vouch for, right all the same.
+    ("1.2000000003313094 1 1 1.1999999996651756 1 1e-18", 0, None),
+    ("1 1 1.2000000003319757 0 1 1.199999999665842", 0, None),
+    ("1.5e-154 1.5e-154 1 1.5e-154 1.500000012565095e-154 2", 0, None),
     ("9007199254740991 9007199254740989 9007199254740989 3 9007199254740987 9007199254740987",
      0, None),
+    ("1 1 2 1 1.000000001 2.000000001", 0, None),
+    ("1 0 5 0 1 7", 0, None),
+    # The exact y is 0, shown as -6.93889e-16.
+    ("0.1 0.2 0.3 0.3 0.4 0.9", 2, wrong("y", 3, 0)),
+    # Determinants of exactly 0: parallel lines, one line twice (in
+    # products past 64 bits too), a zero row, a zero column, all zeros.
+    ("1 2 3 2 4 5", 2, parallel(2)),
+    ("0.3333333333 0.6666666667 1 0.3333333333 0.6666666667 2", 2, parallel(1)),
+    ("9999999999999999999 9999999999999999999 1 9999999999999999999 9999999999999999999 2", 2,
+     parallel(1)),
+    ("1 2 3 2 4 6", 2, f"{INFINITELY_MANY}the second equation is the first times 2, so every"
+                       " x and y with 1x + 2y = 3 is a solution\n"),
+    ("0.1 0.3 1 0.3 0.9 3", 2, f"{INFINITELY_MANY}the second equation is the first times 3, so"
+                               " every x and y with 0.1x + 0.3y = 1 is a solution (rounding made"
+                               " the determinant shown 1.38778e-17, not 0)\n"),
+    ("1 3 1 3 9 2", 2, f"{NO_SOLUTION}the left side of the second equation is the first's times"
+                       " 3, but its right side is not: the lines are parallel\n"),
+    ("3 6 1 1 2 4", 2, f"{NO_SOLUTION}the left side of the second equation is the first's times"
+                       " about 0.333333, but its right side is not: the lines are parallel\n"),
+    ("0 0 5 2 4 6", 2, f"{NO_SOLUTION}the first equation reads 0 = 5, which no x and y"
+                       " satisfy\n"),
+    ("2 4 6 0 0 0", 2, f"{INFINITELY_MANY}the second equation reads 0 = 0, so every x and y"
+                       " with 2x + 4y = 6 is a solution\n"),
+    ("0 2 6 0 4 12", 2, f"{INFINITELY_MANY}the second equation is the first times 2, so every"
+                        " x, with y = 3, is a solution\n"),
+    ("3 0 1 6 0 2", 2, f"{INFINITELY_MANY}the second equation is the first times 2, so every"
+                       " y, with x = about 0.333333, is a solution\n"),
+    ("0 0 0 0 0 0", 2, f"{INFINITELY_MANY}every coefficient and both right sides are 0, so"
+                       " every x and y is a solution\n"),
+    ("0 0 0 0 0 -2", 2, f"{NO_SOLUTION}every coefficient is 0, and the second equation reads"
+                        " 0 = -2\n"),
+    # Its products overflow, yet there is no solution at all.
+    ("1e200 2e200 1 2e200 4e200 3", 2, parallel(2).rstrip("\n") +
+     " (A*Q overflows a double, and the determinant shown is -nan)\n"),
+    # About a six-digit halfway point: x = 1.000005 exactly, on it (shown
+    # 1.00001, from the double above it); one unit of the 19th digit below
+    # it, which the double rounds onto it; one above. Then 1.000025 plus a
+    # unit of the 19th digit, whose double lies below the halfway point.
+    ("1000000000000000000 0 1000005000000000000 0 1 1", 0, None),
+    ("1000000000000000000 0 1000004999999999999 0 1 1", 2, wrong("x", 1, 1)),
+    ("1000000000000000000 0 1000005000000000001 0 1 1", 0, None),
+    ("1000000000000000000 0 1000025000000000001 0 1 1", 2, wrong("x", 1.00003, 1)),
+    # x past the range of a double, named all the same.
+    ("1e-200 0 1e200 0 1 1", 2, "cramer: the solution is out of the range of a double" +
+     ending("1e+400", 1)),
+    # Numbers of 19 digits at both ends of the double range.
+    (WIDEST, 2, "cramer: A*Q overflows a double: the solution shown is not reliable" +
+     ending("5.19057e-616", 0.8)),
+    # Determinants of 1e-16 and of 1 that only the doubles make 0.
+    ("1 1 1 1 1.0000000000000001 1", 2, ROUNDED_TO_ZERO.rstrip("\n") + ending(1, 0)),
+    ("9007199254740993 9007199254740992 1 1 1 2", 2,
+     ROUNDED_TO_ZERO.rstrip("\n") + ending("-1.80144e+16", "1.80144e+16")),
+]
+
+# Systems with a number past 19 digits, where a rounding bound decides.
+BOUNDED = [
     # A coefficient that is not held exactly (21 digits) and whose double
     # is 1: the determinant is 1e-20, not 0, though both doubles' products
     # are 1. In A*Q, then in B*K.
@@ -283,19 +416,16 @@ DECIDING = [
     # Well-conditioned, with a coefficient of 23 digits: its rounding
     # cannot make the determinant 0, so all is vouched for.
     ("2.0000000000000000000001 3 8 1 -1 -1", 0, None),
-    # A determinant of exactly 1.
-    ("1 0 5 0 1 7", 0, None),
-    # Exact zeros in products past 64 bits, and beside a number not held
-    # exactly (a factor typed as 0 makes its product 0).
-    ("0.3333333333 0.6666666667 1 0.3333333333 0.6666666667 2", 2, "no unique solution"),
-    ("3.14159265359 2.71828182846 1 3.14159265359 2.71828182846 1", 2, "no unique solution"),
-    ("9999999999999999999 9999999999999999999 1 9999999999999999999 9999999999999999999 2", 2,
-     "no unique solution"),
+    # A factor typed as 0 makes its product 0 beside a number not held
+    # exactly: the determinant is 0, and which of none or many is not known.
     ("0 1.2345678901234567890123 1 0 2.5 3", 2, "no unique solution"),
     ("3 1.2345678901234567890123 0 2 1 0", 0, None),
-    # Determinants of 1e-16 and of 1 that only the doubles make 0.
-    ("1 1 1 1 1.0000000000000001 1", 2, "rounded to 0"),
-    ("9007199254740993 9007199254740992 1 1 1 2", 2, "rounded to 0"),
+    # Within the bound, x must round to the six digits shown: x =
+    # 1.0000050000000000000001 lies just above a halfway point, too near it.
+    ("1 0 1.0000050000000000000001 0 1 1", 2, "x"),
+    # A determinant near 1e-10 beside a long number: x is exactly
+    # -9999999998.99, and six digits of it cannot be vouched for.
+    ("1.0000000000000000000001 1 1 1 1.0000000001 2", 2, "x and y"),
 ]
 
 
@@ -304,9 +434,10 @@ def deciding_message(what):
         None: "",
         "within rounding": DETERMINANT_MESSAGES[2],
         "no unique solution": DETERMINANT_MESSAGES[0],
-        "rounded to 0": ROUNDED_TO_ZERO,
     }
-    return messages[what] if what in messages else DIGITS_MESSAGE.format(what)
+    if what in messages:
+        return messages[what]
+    return what if what.startswith("cramer: ") else DIGITS_MESSAGE.format(what)
 
 
 def seeded_systems():
@@ -358,6 +489,22 @@ def faults(system, status, message, shown):
              if system.exact is not None else {"x": False, "y": False})
     if status == 0 and not all(right.values()):
         found.append("status 0 with a wrong digit")
+    if system.held():
+        if status != 0 and all(right.values()) and not range_fault(system.values):
+            found.append(f"needless status {status}")
+        if system.det == 0:
+            named = INFINITELY_MANY if system.consistent() else NO_SOLUTION
+            if not message.startswith(named):
+                found.append(f"not named {named.split(': ')[1]!r}")
+        elif status == 2:
+            ending = (f": for the numbers typed, x = {nearest_text(system.exact['x'])}"
+                      f" and y = {nearest_text(system.exact['y'])}\n")
+            if not message.endswith(ending):
+                found.append(f"no{ending.rstrip()}")
+            for named, other in (("x", "y"), ("y", "x")):
+                if message.startswith(WRONG_MESSAGE.format(named) + ":") and not right[other]:
+                    found.append(f"{other} wrong, not named")
+        return found
     if status != 0 and all(right.values()) and system.knowable():
         found.append(f"needless status {status}")
     if system.det == 0 and status == 2 and message not in DETERMINANT_MESSAGES:
@@ -412,10 +559,11 @@ class ExactDigits(unittest.TestCase):
         self.assertEqual(found, [])
 
     def test_deciding_systems(self):
-        systems = [System("deciding", line.split()) for line, _, _ in DECIDING]
+        rows = EXACT + BOUNDED
+        systems = [System("deciding", line.split()) for line, _, _ in rows]
         found, _ = check(systems)
         self.assertEqual(found, [])
-        for (line, status, what), system in zip(DECIDING, systems):
+        for (line, status, what), system in zip(rows, systems):
             with self.subTest(line):
                 got_status, message, _ = solve(system)
                 self.assertEqual((got_status, message), (status, deciding_message(what)))

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "report/write_number.hpp"
+#include "solver/big_natural.hpp"
+#include "solver/exact_solution.hpp"
+
+namespace {
+
+using cramer::BigNatural;
+using cramer::ExactDecimal;
+using cramer::RoundedQuotient;
+using cramer::TypedDecimal;
+
+ExactDecimal typedDecimal(bool negative, std::uint64_t digits, int exponent) {
+    TypedDecimal typed;
+    typed.known = true;
+    typed.negative = negative;
+    typed.digits = digits;
+    typed.exponent = exponent;
+    return cramer::exactly(typed);
+}
+
+std::string text(const cramer::SixDigits& value) {
+    return std::string(cramer::NumberText(value).view());
+}
+
+TEST(BigNatural, CarriesBorrowsAndShiftsAcrossWords) {
+    BigNatural n(0xFFFFFFFFFFFFFFFFULL);
+    n.add(BigNatural(1));  // 2^64: a carry through both words into a third
+    EXPECT_EQ(n.bitLength(), 65U);
+    n.subtract(BigNatural(1));  // a borrow back through both
+    EXPECT_EQ(compare(n, BigNatural(0xFFFFFFFFFFFFFFFFULL)), 0);
+
+    BigNatural product(0xFFFFFFFFFFFFFFFFULL);
+    product.multiplyBy(0xFFFFFFFFFFFFFFFFULL);  // (2^64 - 1)^2 = 2^128 - 2^65 + 1
+    BigNatural expected(1);
+    expected.shiftLeft(128);
+    BigNatural taken(1);
+    taken.shiftLeft(65);
+    expected.subtract(taken);
+    expected.add(BigNatural(1));
+    EXPECT_EQ(compare(product, expected), 0);
+
+    BigNatural power(1);
+    power.multiplyByPowerOfTen(38);  // 10^38 = 2^38 · 5^38, of 127 bits
+    EXPECT_EQ(power.bitLength(), 127U);
+    BigNatural shifted(5);
+    shifted.shiftLeft(33);
+    shifted.shiftRightOne();
+    EXPECT_EQ(compare(shifted, BigNatural(5ULL << 32U)), 0);
+}
+
+TEST(BigNatural, QuotientsBelowTwoToThe32) {
+    const struct {
+        std::uint64_t dividend;
+        unsigned dividendPower;  // times 10^this
+        std::uint64_t divisor;
+        unsigned divisorPower;
+        std::uint32_t quotient;
+    } cases[] = {
+        {7, 0, 2, 0, 3},
+        {10, 0, 10, 0, 1},
+        {3, 0, 7, 0, 0},
+        {1, 30, 1, 24, 1'000'000},           // past 64 bits: the long division
+        {9999999, 40, 1, 40, 9'999'999},
+        {123456789, 28, 1000000007, 22, 123'456},
+    };
+    for (const auto& c : cases) {
+        BigNatural n(c.dividend);
+        n.multiplyByPowerOfTen(c.dividendPower);
+        BigNatural d(c.divisor);
+        d.multiplyByPowerOfTen(c.divisorPower);
+        std::uint32_t q = 0;
+        ASSERT_TRUE(n.divideSmallQuotient(d, q));
+        EXPECT_EQ(q, c.quotient) << c.dividend << "e" << c.dividendPower;
+        EXPECT_LT(compare(n, d), 0) << "the remainder is below the divisor";
+    }
+    BigNatural big(1);
+    big.multiplyByPowerOfTen(20);
+    std::uint32_t q = 0;
+    EXPECT_FALSE(big.divideSmallQuotient(BigNatural(1), q)) << "a quotient past 32 bits";
+}
+
+// The exact quotient of two numbers as typed, rounded to six digits.
+TEST(RoundQuotient, RoundsTheExactValue) {
+    const struct {
+        std::uint64_t numerator;
+        int numeratorExponent;
+        bool negative;
+        std::uint64_t denominator;
+        int denominatorExponent;
+        const char* nearest;
+        bool halfway;
+        const char* other;  // the other neighbour, when halfway
+        bool exact;
+    } cases[] = {
+        {1, 0, false, 3, 0, "0.333333", false, "", false},
+        {2, 0, true, 3, 0, "-0.666667", false, "", false},
+        {1000005, -6, false, 1, 0, "1", true, "1.00001", false},    // halfway: to even
+        {1000015, -6, false, 1, 0, "1.00002", true, "1.00001", false},
+        {1000004999999999999, -18, false, 1, 0, "1", false, "", false},
+        {1000005000000000001, -18, false, 1, 0, "1.00001", false, "", false},
+        {9999995, 0, false, 1, 1, "1e+06", true, "999999", false},  // up into the next decade
+        {12, 0, false, 4, 0, "3", false, "", true},
+        {1, 200, false, 1, -200, "1e+400", false, "", true},        // past a double's range
+        {1, -330, false, 7, 330, "1.42857e-661", false, "", false},
+        {0, 0, false, 7, 0, "0", false, "", true},
+        {0, 0, true, 7, 0, "0", false, "", true},                   // 0 has no sign
+    };
+    for (const auto& c : cases) {
+        RoundedQuotient q;
+        ASSERT_TRUE(cramer::roundQuotient(typedDecimal(c.negative, c.numerator, c.numeratorExponent),
+                                          typedDecimal(false, c.denominator, c.denominatorExponent), q));
+        SCOPED_TRACE(std::to_string(c.numerator) + "e" + std::to_string(c.numeratorExponent));
+        EXPECT_EQ(text(q.nearest), c.nearest);
+        EXPECT_EQ(q.halfway, c.halfway);
+        if (c.halfway) {
+            EXPECT_EQ(text(q.other), c.other);
+        }
+        EXPECT_EQ(q.exact, c.exact);
+    }
+}
+
+TypedDecimal held(bool negative, std::uint64_t digits, int exponent) {
+    TypedDecimal typed;
+    typed.known = true;
+    typed.negative = negative;
+    typed.digits = digits;
+    typed.exponent = exponent;
+    return typed;
+}
+
+// Numbers of 19 digits at both ends of the double range: the widest
+// spread of exponents, within the capacity, worked out to the last digit.
+TEST(SolveExactly, TheWidestSpreadOfExponents) {
+    cramer::TypedPair typed;
+    typed.A = held(false, 1797693134862315708, 308 - 18);
+    typed.K = held(false, 2225073858507201401, -308 - 18);
+    typed.Y1 = held(false, 1111111111111111111, -307 - 18);
+    typed.B = held(false, 3333333333333333333, -307 - 18);
+    typed.Q = held(false, 1234567890123456789, 308 - 18);
+    typed.Y2 = held(true, 9876543210987654321ULL, 307 - 18);
+    const cramer::ExactSolution exact = cramer::solveExactly(typed);
+    ASSERT_TRUE(exact.known);
+    EXPECT_FALSE(exact.det.magnitude.overflowed());
+    EXPECT_EQ(text(exact.x.nearest), "7.17095e-616");  // checked in rational arithmetic
+    EXPECT_EQ(text(exact.y.nearest), "-0.8");
+}
+
+TEST(SolveExactly, NotKnownPastNineteenDigits) {
+    cramer::TypedPair typed;
+    typed.A = held(false, 1, 0);
+    typed.K = held(false, 2, 0);
+    typed.Y1 = held(false, 3, 0);
+    typed.B = held(false, 4, 0);
+    typed.Q = held(false, 5, 0);
+    typed.Y2 = TypedDecimal{};  // not held
+    EXPECT_FALSE(cramer::solveExactly(typed).known);
+    typed.Y2 = held(false, 6, 0);
+    const cramer::ExactSolution exact = cramer::solveExactly(typed);
+    ASSERT_TRUE(exact.known);
+    EXPECT_EQ(text(exact.x.nearest), "-1");  // 1x + 2y = 3, 4x + 5y = 6
+    EXPECT_EQ(text(exact.y.nearest), "2");
+}
+
+// A double's exact value, d = m·2^e, as a decimal: m·5^-e·10^e for e < 0.
+ExactDecimal exactValueOf(double value) {
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    ExactDecimal exact;
+    exact.negative = std::signbit(value);
+    exact.magnitude = BigNatural(mantissa);
+    if (exponent >= 0) {
+        exact.magnitude.shiftLeft(static_cast<unsigned>(exponent));
+    } else {
+        for (int fives = -exponent; fives > 0; fives -= 13) {
+            exact.magnitude.multiplyBy(fives >= 13 ? 1220703125U : static_cast<std::uint64_t>(std::pow(5, fives)));
+        }
+        exact.exponent = exponent;
+    }
+    return exact;
+}
+
+// One rule: a double's exact value, rounded exactly to six digits and
+// written as exact values are, reads as writeNumber writes the double.
+TEST(SixDigitNotation, ExactValuesReadAsWriteNumberWritesThem) {
+    std::mt19937_64 random(33);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t bits = random();
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (i % 3 == 0) {
+            value = static_cast<double>(static_cast<std::int64_t>(random() % 4000001) - 2000000) /
+                    std::pow(10.0, static_cast<double>(random() % 12));
+        }
+        if (!std::isfinite(value) || value == 0.0 || std::fabs(value) < 0x1p-1022) {
+            continue;
+        }
+        RoundedQuotient q;
+        ASSERT_TRUE(cramer::roundQuotient(exactValueOf(value), typedDecimal(false, 1, 0), q));
+        ASSERT_EQ(text(q.nearest), std::string(cramer::NumberText(value).view()))
+            << "bits " << bits;
+    }
+}
+
+}  // namespace
