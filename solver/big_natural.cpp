@@ -67,15 +67,19 @@ std::size_t BigNatural::bitLength() const {
 }
 
 void BigNatural::multiplyBy(std::uint64_t factor) {
-    if (highWord(factor) != 0) {
-        // (high·2^32 + low)·n, as two products of a word each.
-        BigNatural high = *this;
-        high.multiplyBy(highWord(factor));
-        high.shiftLeft(32);
-        multiplyBy(lowWord(factor));
-        add(high);
+    if (highWord(factor) == 0) {
+        multiplyByWord(lowWord(factor));
         return;
     }
+    // (high·2^32 + low)·n, as two products of a word each.
+    BigNatural high = *this;
+    high.multiplyByWord(highWord(factor));
+    high.shiftLeft(32);
+    multiplyByWord(lowWord(factor));
+    add(high);
+}
+
+void BigNatural::multiplyByWord(std::uint32_t factor) {
     if (factor == 0) {
         size_ = 0;
         return;
@@ -83,7 +87,7 @@ void BigNatural::multiplyBy(std::uint64_t factor) {
     // Each step is below (2^32 - 1)^2 + 2^32 - 1 < 2^64.
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < size_; ++i) {
-        const std::uint64_t step = std::uint64_t{words_[i]} * factor + carry;
+        const std::uint64_t step = static_cast<std::uint64_t>(words_[i]) * factor + carry;
         words_[i] = lowWord(step);
         carry = highWord(step);
     }
@@ -94,9 +98,9 @@ void BigNatural::multiplyBy(std::uint64_t factor) {
 
 void BigNatural::multiplyByPowerOfTen(unsigned power) {
     for (; power >= 9 && !isZero(); power -= 9) {
-        multiplyBy(tenToTheNine);
+        multiplyByWord(tenToTheNine);
     }
-    multiplyBy(smallPowersOfTen[power % 9]);
+    multiplyByWord(smallPowersOfTen[power % 9]);
 }
 
 void BigNatural::add(const BigNatural& other) {
@@ -117,9 +121,10 @@ void BigNatural::add(const BigNatural& other) {
 void BigNatural::subtract(const BigNatural& smaller) {
     std::uint32_t borrow = 0;
     for (std::size_t i = 0; i < size_; ++i) {
-        const std::uint64_t taken = std::uint64_t{i < smaller.size_ ? smaller.words_[i] : 0U} + borrow;
+        const std::uint32_t word = i < smaller.size_ ? smaller.words_[i] : 0U;
+        const std::uint64_t taken = static_cast<std::uint64_t>(word) + borrow;
         borrow = taken > words_[i] ? 1U : 0U;
-        words_[i] = lowWord(std::uint64_t{words_[i]} + (std::uint64_t{borrow} << 32U) - taken);
+        words_[i] = lowWord(static_cast<std::uint64_t>(words_[i]) + (static_cast<std::uint64_t>(borrow) << 32U) - taken);
         if (i >= smaller.size_ && borrow == 0) {
             break;
         }
@@ -166,6 +171,9 @@ void BigNatural::shiftRightOne() {
 
 bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& quotient) {
     quotient = 0;
+    if (divisor.isZero()) {
+        return false;
+    }
     if (compare(*this, divisor) < 0) {
         return true;
     }

@@ -52,6 +52,7 @@ public:
 
 private:
     void append(std::uint32_t word);
+    void multiplyByWord(std::uint32_t factor);
     [[nodiscard]] std::uint64_t low64() const;  // the two lowest words
 
     std::array<std::uint32_t, capacity> words_;  // words past size_ are never read

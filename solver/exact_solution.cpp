@@ -1,5 +1,7 @@
 #include "solver/exact_solution.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace cramer {
@@ -116,11 +118,11 @@ bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominato
 
 ExactSolution solveExactly(const TypedPair& typed) {
     ExactSolution solution;
-    for (const TypedDecimal* number :
-         {&typed.A, &typed.K, &typed.Y1, &typed.B, &typed.Q, &typed.Y2}) {
-        if (!number->known) {
-            return solution;
-        }
+    const std::array<const TypedDecimal*, 6> numbers{&typed.A, &typed.K, &typed.Y1,
+                                                     &typed.B, &typed.Q, &typed.Y2};
+    if (!std::all_of(numbers.begin(), numbers.end(),
+                     [](const TypedDecimal* number) { return number->known; })) {
+        return solution;
     }
     solution.det = differenceOfProducts(typed.A, typed.Q, typed.B, typed.K);
     solution.xNum = differenceOfProducts(typed.Y1, typed.Q, typed.Y2, typed.K);
