@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""What one whole cramer run costs, beside the floor of any process.
+"""What one whole cramer run costs, beside the floor of any process, and
+what the widest spread of exponents costs beside it.
 
     bench/startup_cost.py CRAMER
 
@@ -20,20 +21,34 @@ def instructions(command, stdin_path):
         result = subprocess.run(
             ["valgrind", "--tool=callgrind", f"--callgrind-out-file={folder}/out", *command],
             stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
-            start_new_session=True, check=True)
+            start_new_session=True, check=False)  # status 2 for the widest system
     return int(re.search(r"refs:\s+([\d,]+)", result.stderr).group(1).replace(",", ""))
+
+
+# A typical system, and the widest spread of exponents that the exact
+# solution takes: numbers of 19 significant digits at both ends of the
+# double range.
+TYPICAL = "1 1 1 1 -2 0\n"
+WIDEST = ("1.797693134862315708e308 2.225073858507201401e-308 1.111111111111111111e-307"
+          " 3.333333333333333333e-307 1.234567890123456789e308 9.876543210987654321e307\n")
+
+
+def count(command, text):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt") as numbers:
+        numbers.write(text)
+        numbers.flush()
+        return instructions(command, numbers.name)
 
 
 def main():
     cramer = os.path.abspath(sys.argv[1])
-    with tempfile.NamedTemporaryFile("w", suffix=".txt") as numbers:
-        numbers.write("1 1 1 1 -2 0\n")
-        numbers.flush()
-        floor = instructions(["/bin/true"], numbers.name)
-        run = instructions([cramer], numbers.name)
+    floor = count(["/bin/true"], TYPICAL)
+    run = count([cramer], TYPICAL)
+    widest = count([cramer], WIDEST)
     print(f"/bin/true   {floor:>12,} instructions")
     print(f"cramer      {run:>12,} instructions")
     print(f"ratio       {run / floor:12.2f}")
+    print(f"widest      {widest:>12,} instructions, {widest / run:.2f} of a typical run")
 
 
 if __name__ == "__main__":

@@ -10,11 +10,11 @@ constexpr std::uint64_t wordMask = 0xFFFFFFFFU;
 constexpr std::uint32_t lowWord(std::uint64_t n) { return static_cast<std::uint32_t>(n & wordMask); }
 constexpr std::uint32_t highWord(std::uint64_t n) { return static_cast<std::uint32_t>(n >> 32U); }
 
-// The largest power of ten that fits a word, and the powers below it.
-constexpr std::uint32_t tenToTheNine = 1'000'000'000U;
-constexpr std::array<std::uint32_t, 9> smallPowersOfTen{1U,      10U,      100U,      1'000U,
-                                                        10'000U, 100'000U, 1'000'000U,
-                                                        10'000'000U, 100'000'000U};
+// The largest power of five that fits a word, and the powers below it.
+constexpr std::uint32_t fiveToTheThirteen = 1'220'703'125U;
+constexpr std::array<std::uint32_t, 13> smallPowersOfFive{
+    1U, 5U, 25U, 125U, 625U, 3'125U, 15'625U, 78'125U, 390'625U, 1'953'125U, 9'765'625U,
+    48'828'125U, 244'140'625U};
 
 }  // namespace
 
@@ -97,10 +97,14 @@ void BigNatural::multiplyByWord(std::uint32_t factor) {
 }
 
 void BigNatural::multiplyByPowerOfTen(unsigned power) {
-    for (; power >= 9 && !isZero(); power -= 9) {
-        multiplyByWord(tenToTheNine);
+    // 10^p = 5^p · 2^p: the fives 13 at a time (5^13 fits a word), then one
+    // shift, so that each pass is over a number that grew by the fives alone.
+    unsigned fives = power;
+    for (; fives >= 13 && !isZero(); fives -= 13) {
+        multiplyByWord(fiveToTheThirteen);
     }
-    multiplyByWord(smallPowersOfTen[power % 9]);
+    multiplyByWord(smallPowersOfFive[fives % 13]);
+    shiftLeft(power);
 }
 
 void BigNatural::add(const BigNatural& other) {
@@ -159,16 +163,6 @@ void BigNatural::shiftLeft(unsigned bits) {
     }
 }
 
-void BigNatural::shiftRightOne() {
-    for (std::size_t i = 0; i < size_; ++i) {
-        const std::uint32_t next = i + 1 < size_ ? words_[i + 1] << 31U : 0U;
-        words_[i] = (words_[i] >> 1U) | next;
-    }
-    if (size_ != 0 && words_[size_ - 1] == 0) {
-        --size_;
-    }
-}
-
 bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& quotient) {
     quotient = 0;
     if (divisor.isZero()) {
@@ -188,23 +182,53 @@ bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& q
         *this = BigNatural(dividend % by);
         return true;
     }
-    const std::size_t shift = bitLength() - divisor.bitLength();
-    if (shift >= 32) {
+    // The quotient from the leading bits: the divisor's top 40 and as many
+    // of this number's. With n = N·2^s + ... and d = D·2^s + ..., where
+    // 2^39 <= D < 2^40, the estimate Q = floor(N / D) is off from the
+    // quotient by less than Q / D + 1 < 2^25 / 2^39 + 1: then one product
+    // and a step or two each way make it exact.
+    const std::size_t divisorBits = divisor.bitLength();
+    const std::size_t shift = divisorBits > 40 ? divisorBits - 40 : 0;
+    if (bitLength() - shift > 64) {
+        return false;  // a quotient of 2^24 and more
+    }
+    const std::uint64_t estimate = bitsFrom(shift) / divisor.bitsFrom(shift);
+    if (estimate > wordMask + 1) {
         return false;
     }
-    // Binary long division: the divisor shifted to this number's top bit,
-    // then taken away wherever it fits, one bit of the quotient a step.
-    BigNatural shifted = divisor;
-    shifted.shiftLeft(static_cast<unsigned>(shift));
-    for (std::size_t bit = shift + 1; bit-- > 0;) {
-        if (compare(*this, shifted) >= 0) {
-            subtract(shifted);
-            quotient |= 1U << bit;
-        }
-        shifted.shiftRightOne();
+    BigNatural product = divisor;
+    product.multiplyBy(estimate);
+    std::uint64_t exact = estimate;
+    while (compare(product, *this) > 0) {
+        product.subtract(divisor);
+        --exact;
     }
-    overflowed_ = overflowed_ || divisor.overflowed_;
+    subtract(product);
+    while (compare(*this, divisor) >= 0) {
+        subtract(divisor);
+        ++exact;
+    }
+    if (exact > wordMask) {
+        return false;
+    }
+    quotient = static_cast<std::uint32_t>(exact);
+    overflowed_ = overflowed_ || divisor.overflowed_ || product.overflowed_;
     return true;
+}
+
+std::uint64_t BigNatural::bitsFrom(std::size_t shift) const {
+    const std::size_t word = shift / 32;
+    const unsigned bit = shift % 32;
+    std::uint64_t bits = 0;
+    for (std::size_t i = 3; i-- > 0;) {
+        const std::uint64_t w = word + i < size_ ? words_[word + i] : 0U;
+        if (i == 2) {
+            bits = bit == 0 ? 0U : w << (64U - bit);
+        } else {
+            bits |= (w << (32U * i)) >> bit;
+        }
+    }
+    return bits;
 }
 
 int compare(const BigNatural& a, const BigNatural& b) {

@@ -41,7 +41,6 @@ public:
     void add(const BigNatural& other);
     void subtract(const BigNatural& smaller);  // smaller <= *this
     void shiftLeft(unsigned bits);
-    void shiftRightOne();
 
     // The quotient of this number by divisor, not 0, when it is below 2^32:
     // this number becomes the remainder. False, and this number unchanged,
@@ -54,6 +53,8 @@ private:
     void append(std::uint32_t word);
     void multiplyByWord(std::uint32_t factor);
     [[nodiscard]] std::uint64_t low64() const;  // the two lowest words
+    // floor(n / 2^shift), when it is below 2^64.
+    [[nodiscard]] std::uint64_t bitsFrom(std::size_t shift) const;
 
     std::array<std::uint32_t, capacity> words_;  // words past size_ are never read
     std::size_t size_ = 0;                       // no leading zero word

@@ -51,9 +51,10 @@ TEST(BigNatural, CarriesBorrowsAndShiftsAcrossWords) {
     power.multiplyByPowerOfTen(38);  // 10^38 = 2^38 · 5^38, of 127 bits
     EXPECT_EQ(power.bitLength(), 127U);
     BigNatural shifted(5);
-    shifted.shiftLeft(33);
-    shifted.shiftRightOne();
-    EXPECT_EQ(compare(shifted, BigNatural(5ULL << 32U)), 0);
+    shifted.shiftLeft(95);  // 5·2^95 = 5·2^32 · 2^63
+    BigNatural expectedShift(5ULL << 32U);
+    expectedShift.multiplyBy(1ULL << 63U);
+    EXPECT_EQ(compare(shifted, expectedShift), 0);
 }
 
 TEST(BigNatural, QuotientsBelowTwoToThe32) {
@@ -70,6 +71,9 @@ TEST(BigNatural, QuotientsBelowTwoToThe32) {
         {1, 30, 1, 24, 1'000'000},           // past 64 bits: the long division
         {9999999, 40, 1, 40, 9'999'999},
         {123456789, 28, 1000000007, 22, 123'456},
+        {1, 400, 3, 394, 333'333},           // an estimate from the leading bits, then exact
+        {2, 400, 3, 394, 666'666},
+        {9999999, 1300, 1, 1300, 9'999'999},
     };
     for (const auto& c : cases) {
         BigNatural n(c.dividend);
