@@ -83,6 +83,11 @@ MessageLine& operator<<(MessageLine& line, const NumberText& number) {
     return line << number.view();
 }
 
+// "A*Q overflows a double".
+void describeOperation(MessageLine& line, const SolutionCheck& check) {
+    line << check.operation << (check.overflows ? " overflows" : " underflows") << " a double";
+}
+
 // "2x + 4y = 6", "2x - 4y = 6": an equation as typed, in the report's notation.
 void writeEquation(MessageLine& line, double x, double y, double right) {
     line << NumberText(x) << "x " << (std::signbit(y) ? "- " : "+ ") << NumberText(std::fabs(y))
@@ -120,7 +125,7 @@ void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
              << (zero.solvable ? "" : ", which no x and y satisfy");
     }
     if (zero.solvable) {
-        const bool first = zero.lineEquation == 1;
+        const bool first = zero.shape != Shape::firstZero;  // the line of a left side not 0
         line << ", so every ";
         if (zero.xFree || zero.yFree) {
             line << (zero.xFree ? "x, with y = " : "y, with x = ")
@@ -147,10 +152,9 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
         case SolutionCause::infinitelyManySolutions:
             describeZeroDeterminant(line, check, input.pair);
             if (check.operation != nullptr) {
-                line << " (" << check.operation
-                     << (check.overflows ? " overflows" : " underflows")
-                     << " a double, and the determinant shown is " << NumberText(solution.det)
-                     << ")";
+                line << " (";
+                describeOperation(line, check);
+                line << ", and the determinant shown is " << NumberText(solution.det) << ")";
             } else if (solution.det != 0.0) {
                 line << " (rounding made the determinant shown " << NumberText(solution.det)
                      << ", not 0)";
@@ -158,8 +162,8 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
             return true;
         case SolutionCause::operationOverflows:
         case SolutionCause::operationUnderflows:
-            line << check.operation << (check.overflows ? " overflows" : " underflows")
-                 << " a double" << notReliable;
+            describeOperation(line, check);
+            line << notReliable;
             break;
         case SolutionCause::zeroDeterminant:
             line << "no unique solution: the determinant is 0";

@@ -7,29 +7,29 @@
 
 namespace cramer {
 
-void NumberText::layOut(std::string_view scientific) {
-    const char* in = scientific.data();
+NumberText::NumberText(const SixDigits& value) {
     char* out = text_.data();
-    if (*in == '-') {
-        *out++ = *in++;
+    if (value.negative) {
+        *out++ = '-';
     }
-    // in: "d.ddddde[+-]x...": the digits at 0 and 2 to 6, the exponent from 8.
-    const std::array<char, 6> digits{in[0], in[2], in[3], in[4], in[5], in[6]};
-    const char* const exponentEnd = scientific.data() + scientific.size();
-    int exponent = 0;
-    for (const char* c = in + 9; c != exponentEnd; ++c) {
-        exponent = exponent * 10 + (*c - '0');
+    if (value.isZero()) {
+        *out++ = '0';
+        size_ = static_cast<std::size_t>(out - text_.data());
+        return;
     }
-    if (in[8] == '-') {
-        exponent = -exponent;
+    std::array<char, 6> digits;
+    std::uint32_t rest = value.digits;
+    for (std::size_t i = digits.size(); i-- > 0; rest /= 10) {
+        digits[i] = static_cast<char>('0' + rest % 10);
     }
     std::size_t count = digits.size();
-    while (count > 1 && digits[count - 1] == '0') {
-        --count;  // trailing zeros dropped (zero keeps its one digit)
+    while (digits[count - 1] == '0') {
+        --count;  // trailing zeros dropped; the first digit is not 0
     }
-    if (digits[0] == '0' || (exponent >= 0 && exponent < 6)) {
-        // 0, or fixed with the point after digit exponent + 1.
-        const std::size_t whole = digits[0] == '0' ? 1 : static_cast<std::size_t>(exponent) + 1;
+    const int exponent = value.exponent;
+    if (exponent >= 0 && exponent < 6) {
+        // Fixed, with the point after digit exponent + 1.
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
         for (std::size_t i = 0; i < whole; ++i) {
             *out++ = i < count ? digits[i] : '0';
         }
@@ -56,41 +56,16 @@ void NumberText::layOut(std::string_view scientific) {
                 *out++ = digits[i];
             }
         }
-        // The exponent as it came: signed, at least two digits.
-        for (const char* c = in + 7; c != exponentEnd; ++c) {
-            *out++ = *c;
+        // A signed exponent of at least two digits.
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) {
+            *out++ = '0';
         }
+        out = std::to_chars(out, text_.data() + text_.size(), magnitude).ptr;
     }
     size_ = static_cast<std::size_t>(out - text_.data());
-}
-
-NumberText::NumberText(const SixDigits& value) {
-    // Its scientific form, as to_chars writes a double's, then the one layout.
-    std::array<char, 24> scientific;
-    std::size_t size = 0;
-    if (value.negative) {
-        scientific[size++] = '-';
-    }
-    std::uint32_t rest = value.digits;
-    for (std::size_t i = 7; i-- > 0;) {
-        if (i == 1) {
-            scientific[size + i] = '.';
-        } else {
-            scientific[size + i] = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        }
-    }
-    size += 7;
-    const int exponent = value.isZero() ? 0 : value.exponent;
-    scientific[size++] = 'e';
-    scientific[size++] = exponent < 0 ? '-' : '+';
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10) {
-        scientific[size++] = '0';
-    }
-    const std::to_chars_result end =
-        std::to_chars(scientific.data() + size, scientific.data() + scientific.size(), magnitude);
-    layOut(std::string_view(scientific.data(), static_cast<std::size_t>(end.ptr - scientific.data())));
 }
 
 NumberText::NumberText(double value) {
@@ -124,11 +99,7 @@ NumberText::NumberText(double value) {
         size_ = static_cast<std::size_t>(out - text_.data());
         return;
     }
-    // Six significant digits correctly rounded, in the C locale.
-    std::array<char, 24> scientific;
-    const std::to_chars_result end = std::to_chars(
-        scientific.data(), scientific.data() + scientific.size(), value, std::chars_format::scientific, 5);
-    layOut(std::string_view(scientific.data(), static_cast<std::size_t>(end.ptr - scientific.data())));
+    *this = NumberText(sixDigitsOf(value));
 }
 
 void writeNumber(double value) {

@@ -24,10 +24,6 @@ public:
     [[nodiscard]] std::string_view view() const { return {text_.data(), size_}; }
 
 private:
-    // Lays out the scientific form "[-]d.ddddde[+-]x..." (six digits, an
-    // exponent of any length) by the rule.
-    void layOut(std::string_view scientific);
-
     std::array<char, 24> text_;  // "-9.99999e+2600" is far longer than any exponent here
     std::size_t size_ = 0;
 };

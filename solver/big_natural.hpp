@@ -42,9 +42,9 @@ public:
     void subtract(const BigNatural& smaller);  // smaller <= *this
     void shiftLeft(unsigned bits);
 
-    // The quotient of this number by divisor, not 0, when it is below 2^32:
-    // this number becomes the remainder. False, and this number unchanged,
-    // when the quotient would not fit.
+    // The quotient of this number by divisor when it is below 2^32: this
+    // number becomes the remainder. False when the divisor is 0 or the
+    // quotient would not fit (this number is then of no further use).
     bool divideSmallQuotient(const BigNatural& divisor, std::uint32_t& quotient);
 
     friend int compare(const BigNatural& a, const BigNatural& b);

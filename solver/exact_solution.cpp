@@ -41,15 +41,15 @@ ExactDecimal difference(ExactDecimal first, ExactDecimal second) {
     return first;
 }
 
-ExactDecimal differenceOfProducts(const TypedDecimal& a, const TypedDecimal& b,
-                                  const TypedDecimal& c, const TypedDecimal& d) {
-    return difference(productOf(a, b), productOf(c, d));
-}
-
 constexpr std::uint32_t sixDigitFloor = 100'000U;
 constexpr std::uint32_t sevenDigitFloor = 1'000'000U;
 
 }  // namespace
+
+ExactDecimal differenceOfProducts(const TypedDecimal& a, const TypedDecimal& b,
+                                  const TypedDecimal& c, const TypedDecimal& d) {
+    return difference(productOf(a, b), productOf(c, d));
+}
 
 ExactDecimal exactly(const TypedDecimal& typed) {
     ExactDecimal value;

@@ -55,4 +55,8 @@ bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominato
 // A number as typed, exactly (it must be known).
 ExactDecimal exactly(const TypedDecimal& typed);
 
+// a·b − c·d of numbers as typed, exactly (each must be known).
+ExactDecimal differenceOfProducts(const TypedDecimal& a, const TypedDecimal& b,
+                                  const TypedDecimal& c, const TypedDecimal& d);
+
 }  // namespace cramer

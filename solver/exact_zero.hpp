@@ -8,9 +8,9 @@ namespace cramer {
 enum class Zero { yes, no, unknown };
 
 // Whether a·b − c·d of the numbers as typed is exactly 0, in exact decimal
-// arithmetic (each product of two numbers of up to 19 digits held in two
-// 64-bit words). A product with a factor typed as 0 is 0 whatever the other
-// factor; otherwise it is unknown when a number was not held exactly.
+// arithmetic (differenceOfProducts). A product with a factor typed as 0 is
+// 0 whatever the other factor; otherwise it is unknown when a number was
+// not held exactly.
 Zero differenceIsZero(const TypedDecimal& a, const TypedDecimal& b, const TypedDecimal& c,
                       const TypedDecimal& d);
 

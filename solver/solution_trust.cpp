@@ -22,6 +22,30 @@ bool doublesFault(const EquationPair& pair, const CramerSolution& solution,
     return false;
 }
 
+// After the range: a determinant known not to be 0 yet computed as 0 (x
+// and y are then what dividing by 0 gives, not the solution), and x or y
+// out of the range of a double.
+bool quotientFault(const CramerSolution& solution, SolutionCheck& check) {
+    if (solution.det == 0.0) {
+        check.cause = SolutionCause::determinantRoundedToZero;
+        return true;
+    }
+    if (quotientsOutOfRange(solution)) {
+        check.cause = SolutionCause::outOfRange;
+        return true;
+    }
+    return false;
+}
+
+// Which of x and y are in doubt, and the cause when one is.
+void markDoubtful(SolutionCheck& check, bool x, bool y, SolutionCause cause) {
+    check.xDoubtful = x;
+    check.yDoubtful = y;
+    if (x || y) {
+        check.cause = cause;
+    }
+}
+
 // Known exactly: each value shown is checked against the exact one.
 SolutionCheck checkExactly(const EquationPair& pair, const TypedPair& typed,
                            const CramerSolution& solution, const ExactSolution& exact) {
@@ -38,22 +62,11 @@ SolutionCheck checkExactly(const EquationPair& pair, const TypedPair& typed,
     check.exactKnown = true;
     check.exactX = exact.x.nearest;
     check.exactY = exact.y.nearest;
-    if (doublesFault(pair, solution, check)) {
+    if (doublesFault(pair, solution, check) || quotientFault(solution, check)) {
         return check;
     }
-    if (solution.det == 0.0) {
-        check.cause = SolutionCause::determinantRoundedToZero;
-        return check;
-    }
-    if (quotientsOutOfRange(solution)) {
-        check.cause = SolutionCause::outOfRange;
-        return check;
-    }
-    check.xDoubtful = !exact.x.shownBy(sixDigitsOf(solution.x));
-    check.yDoubtful = !exact.y.shownBy(sixDigitsOf(solution.y));
-    if (check.xDoubtful || check.yDoubtful) {
-        check.cause = SolutionCause::digitsWrong;
-    }
+    markDoubtful(check, !exact.x.shownBy(sixDigitsOf(solution.x)),
+                 !exact.y.shownBy(sixDigitsOf(solution.y)), SolutionCause::digitsWrong);
     return check;
 }
 
@@ -119,23 +132,13 @@ SolutionCheck checkByBounds(const EquationPair& pair, const TypedPair& typed,
         check.cause = SolutionCause::determinantWithinRounding;
         return check;
     }
-    // Known not to be 0, yet computed as 0: x and y are what dividing by 0
-    // gives, not the solution.
-    if (solution.det == 0.0) {
-        check.cause = SolutionCause::determinantRoundedToZero;
-        return check;
-    }
-    if (quotientsOutOfRange(solution)) {
-        check.cause = SolutionCause::outOfRange;
+    if (quotientFault(solution, check)) {
         return check;
     }
     const DifferenceBound xNum = boundDifference(y1, q, y2, k, solution.xNum);
     const DifferenceBound yNum = boundDifference(a, y2, b, y1, solution.yNum);
-    check.xDoubtful = !vouched(xNum, solution.xNum, det, solution.x);
-    check.yDoubtful = !vouched(yNum, solution.yNum, det, solution.y);
-    if (check.xDoubtful || check.yDoubtful) {
-        check.cause = SolutionCause::digitsNotVouched;
-    }
+    markDoubtful(check, !vouched(xNum, solution.xNum, det, solution.x),
+                 !vouched(yNum, solution.yNum, det, solution.y), SolutionCause::digitsNotVouched);
     return check;
 }
 

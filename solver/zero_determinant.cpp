@@ -28,7 +28,6 @@ ZeroDeterminant classifyZeroDeterminant(const TypedPair& typed, const ExactSolut
         (void)roundQuotient(exactly(byX ? typed.B : typed.Q), exactly(byX ? typed.A : typed.K),
                             zero.factor);
     }
-    zero.lineEquation = firstZero ? 2 : 1;
     const TypedDecimal& x = firstZero ? typed.B : typed.A;
     const TypedDecimal& y = firstZero ? typed.Q : typed.K;
     const TypedDecimal& right = firstZero ? typed.Y2 : typed.Y1;

@@ -17,10 +17,10 @@ struct ZeroDeterminant {
     // For a multiple: the second left side is the first times this.
     RoundedQuotient factor;
 
-    // For infinitely many, unless every coefficient is 0: the equation
-    // (1 or 2) whose line the solutions fill, and when one of its
-    // coefficients is 0, the value the other unknown then has.
-    int lineEquation = 1;
+    // For infinitely many, unless every coefficient is 0: the solutions
+    // fill the line of the first equation, or of the second when the
+    // first's left side is 0. When one of that line's coefficients is 0,
+    // the value the other unknown then has.
     bool xFree = false;  // the line's x coefficient is 0: y = value, x any
     bool yFree = false;  // its y coefficient is 0: x = value, y any
     RoundedQuotient value;

@@ -17,13 +17,17 @@ using cramer::ExactDecimal;
 using cramer::RoundedQuotient;
 using cramer::TypedDecimal;
 
-ExactDecimal typedDecimal(bool negative, std::uint64_t digits, int exponent) {
+TypedDecimal held(bool negative, std::uint64_t digits, int exponent) {
     TypedDecimal typed;
     typed.known = true;
     typed.negative = negative;
     typed.digits = digits;
     typed.exponent = exponent;
-    return cramer::exactly(typed);
+    return typed;
+}
+
+ExactDecimal typedDecimal(bool negative, std::uint64_t digits, int exponent) {
+    return cramer::exactly(held(negative, digits, exponent));
 }
 
 std::string text(const cramer::SixDigits& value) {
@@ -129,15 +133,6 @@ TEST(RoundQuotient, RoundsTheExactValue) {
         }
         EXPECT_EQ(q.exact, c.exact);
     }
-}
-
-TypedDecimal held(bool negative, std::uint64_t digits, int exponent) {
-    TypedDecimal typed;
-    typed.known = true;
-    typed.negative = negative;
-    typed.digits = digits;
-    typed.exponent = exponent;
-    return typed;
 }
 
 // Numbers of 19 digits at both ends of the double range: the widest
