@@ -7,6 +7,9 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/quoted_text.hpp"
+#include "app/slip_hint.hpp"
+#include "console/error_console.hpp"
 #include "report/write_number.hpp"
 #include "solver/solution_trust.hpp"
 
@@ -15,7 +18,8 @@ namespace {
 
 // One message line, put together before it is written in one write, so
 // that another writer to the same place cannot split it. The longest line
-// (a quote of 40 bytes, each written \xHH) is far shorter than the room.
+// (a quote of 40 bytes, each written \xHH, and a hint that quotes one
+// character) is far shorter than the room.
 class MessageLine {
 public:
     MessageLine& operator<<(std::string_view text) {
@@ -36,20 +40,15 @@ private:
     std::size_t size_ = 0;
 };
 
-// What was typed, between double quotes, in printable ASCII: any other
-// byte, and the quote and the backslash themselves, written \xHH.
+// What was typed, quoted (quoteTyped), and then a hint for a usual slip.
 void writeQuoted(MessageLine& line, const TypedText& typed) {
-    constexpr std::array<char, 17> hex{"0123456789ABCDEF"};
-    line << '"';
-    for (const char c : typed.bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
-            line << c;
-        } else {
-            line << "\\x" << hex[byte >> 4U] << hex[byte & 0xFU];
-        }
+    line << quoteTyped(typed.bytes, typed.cut, errorsShowUtf8());
+}
+
+void writeHint(MessageLine& line, const TypedText& typed, const SlipPlace& place) {
+    if (const std::string hint = slipHint(typed.bytes, place, errorsShowUtf8()); !hint.empty()) {
+        line << ": " << hint;
     }
-    line << '"' << (typed.cut ? "..." : "");
 }
 
 void describeInputFailure(MessageLine& line, const InputFailure& failure) {
@@ -57,6 +56,7 @@ void describeInputFailure(MessageLine& line, const InputFailure& failure) {
         line << failure.name << " is followed by ";
         writeQuoted(line, failure.typed);
         line << ", which is not part of a number";
+        writeHint(line, failure.typed, SlipPlace{true, failure.number});
         return;
     }
     line << "cannot read " << failure.name << ": ";
@@ -69,6 +69,9 @@ void describeInputFailure(MessageLine& line, const InputFailure& failure) {
     } else {
         writeQuoted(line, failure.typed);
         line << " is " << describe(failure.reason);
+        if (failure.reason == ScanFailure::notANumber) {
+            writeHint(line, failure.typed, SlipPlace{});
+        }
     }
 }
 

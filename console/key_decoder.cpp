@@ -1,5 +1,7 @@
 #include "console/key_decoder.hpp"
 
+#include "console/utf8_decoder.hpp"
+
 namespace cramer {
 namespace {
 
@@ -104,47 +106,20 @@ KeyDecoding controlSequence(std::string_view bytes, bool quiet) {
     return incomplete();
 }
 
-// How many bytes a UTF-8 character with this lead byte has, 0 if none.
-std::size_t utf8Length(unsigned char lead) {
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        return 2;
-    }
-    if (lead >= 0xe0 && lead <= 0xef) {
-        return 3;
-    }
-    if (lead >= 0xf0 && lead <= 0xf4) {
-        return 4;
-    }
-    return 0;
-}
-
-// Whether b may follow lead as the second byte: excludes overlong forms,
-// surrogates and code points above U+10FFFF.
-bool validSecondByte(unsigned char lead, unsigned char b) {
-    const unsigned char low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
-    const unsigned char high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
-    return b >= low && b <= high;
-}
-
 KeyDecoding utf8Character(std::string_view bytes, bool quiet) {
-    const unsigned char lead = byteAt(bytes, 0);
-    const std::size_t length = utf8Length(lead);
-    if (length == 0) {
-        return character(1, lead);  // not UTF-8: the byte itself is the key
+    const Utf8Decoding decoded = decodeUtf8(bytes);
+    switch (decoded.form) {
+        case Utf8Decoding::Form::valid:
+            return character(decoded.length, decoded.value);
+        case Utf8Decoding::Form::truncated:
+            if (!quiet) {
+                return incomplete();
+            }
+            break;
+        case Utf8Decoding::Form::broken:
+            break;  // not UTF-8, or cut short: what came so far is one key
     }
-    char32_t value = lead & (0xffU >> (length + 1));
-    for (std::size_t i = 1; i < length; ++i) {
-        if (i >= bytes.size()) {
-            return quiet ? character(bytes.size(), lead) : incomplete();
-        }
-        const unsigned char b = byteAt(bytes, i);
-        const bool valid = i == 1 ? validSecondByte(lead, b) : (b & 0xc0U) == 0x80;
-        if (!valid) {
-            return character(i, lead);  // cut short: what came so far is one key
-        }
-        value = (value << 6) | (b & 0x3fU);
-    }
-    return character(length, value);
+    return character(decoded.length, byteAt(bytes, 0));
 }
 
 KeyDecoding plainKey(std::string_view bytes, bool quiet) {

@@ -44,7 +44,8 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
     // The character that ended the number was looked at already; the
     // input past it is not read (at a terminal that would wait).
     if (!following.empty() && !isWhiteSpace(following.front())) {
-        return InputFailure{coefficient.name, ScanFailure::none, 0, typedText({}, following), true};
+        return InputFailure{coefficient.name, ScanFailure::none, 0, typedText({}, following), true,
+                            false, number.value};
     }
     return std::nullopt;
 }

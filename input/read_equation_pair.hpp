@@ -22,6 +22,7 @@ struct InputFailure {
     TypedText typed;
     bool followedByText = false;
     bool utf16 = false;  // the input is UTF-16 text, which no number is read from
+    double number = 0.0;  // for followedByText: the number read before the text
 };
 
 struct EquationInput {

@@ -10,12 +10,25 @@ namespace cramer {
 // One byte past the quote tells that it was cut.
 static_assert(BlockInputBuffer::keptSinceMark > TypedText::maxBytes);
 
+namespace {
+
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+}  // namespace
+
 TypedText typedText(std::string_view taken, std::string_view following) {
     TypedText typed;
     for (const std::string_view part : {taken, following}) {
         const auto count = static_cast<std::size_t>(
             std::find_if(part.begin(), part.end(), isWhiteSpace) - part.begin());
-        const std::size_t room = TypedText::maxBytes - typed.bytes.size();
+        std::size_t room = TypedText::maxBytes - typed.bytes.size();
+        if (count > room) {
+            // A cut never falls inside a UTF-8 character: it moves back to
+            // the character's first byte (a character has at most three more).
+            for (int back = 0; back < 3 && room > 0 && isContinuation(part[room]); ++back) {
+                --room;
+            }
+        }
         typed.bytes.append(part.substr(0, std::min(count, room)));
         if (count > room) {
             typed.cut = true;

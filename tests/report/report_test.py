@@ -68,8 +68,19 @@ def doubtful(unknowns):
             " not reliable\n")
 
 
-def followed_by(name, quoted):
-    return f'cramer: {name} is followed by "{quoted}", which is not part of a number\n'
+def followed_by(name, quoted, hint=""):
+    return (f'cramer: {name} is followed by "{quoted}", which is not part of a number'
+            + (f": {hint}" if hint else "") + "\n")
+
+
+def not_a_number(name, quoted, hint=""):
+    return f'cramer: cannot read {name}: "{quoted}" is not a number' + (f": {hint}" if hint else "") + "\n"
+
+
+COMMA = 'the decimal point is "." ({})'
+FRACTION = "type a fraction as a decimal ({})"
+ALONE = "type the number alone ({})"
+MINUS = '"{}" is not the minus sign "-"'
 
 
 SUBNORMAL_DET = "1 4.450147717014404e-308 1 1 4.450147717014403e-308 1\n"
@@ -162,16 +173,17 @@ CASES = [
     # then fails, the message is still the typo's.
     ("run_in_a", "3.5.2 1 1 1 -1 0\n", "run_in_a", 1, followed_by("A", ".2")),
     ("run_in_a_sign", "1-2 3 8 1 -1\n", "run_in_a_sign", 1, followed_by("A", "-2")),
-    ("run_in_k", "1 3,5 2 4 5 6\n", "run_in_k", 1, followed_by("K", ",5")),
-    ("run_in_y1", "2 3 8x 1 -1 -1\n", "run_in_y1", 1, followed_by("Y1", "x")),
+    ("run_in_k", "1 3,5 2 4 5 6\n", "run_in_k", 1, followed_by("K", ",5", COMMA.format(3.5))),
+    ("run_in_y1", "2 3 8x 1 -1 -1\n", "run_in_y1", 1, followed_by("Y1", "x", ALONE.format(8))),
     ("run_in_b", "2 3 8 1;-1 -1\n", "run_in_b", 1, followed_by("B", ";-1")),
     ("run_in_q", "2 3 8 1 -1e2e3 -1\n", "run_in_q", 1, followed_by("Q", "e3")),
-    ("sixth_decimal_comma", "2 3 8 1 -1 2,5\n", "sixth_decimal_comma", 1, followed_by("Y2", ",5")),
-    ("sixth_fraction", "2 3 8 1 -1 1/2\n", "sixth_fraction", 1, followed_by("Y2", "/2")),
+    ("sixth_decimal_comma", "2 3 8 1 -1 2,5\n", "sixth_decimal_comma", 1, followed_by("Y2", ",5", COMMA.format(2.5))),
+    ("sixth_fraction", "2 3 8 1 -1 1/2\n", "sixth_fraction", 1, followed_by("Y2", "/2", FRACTION.format(0.5))),
     ("sixth_hexadecimal", "2 3 8 1 -1 0x10\n", "sixth_hexadecimal", 1, followed_by("Y2", "x10")),
-    ("sixth_letters", "2 3 8 1 -1 -1abc", "sixth_letters", 1, followed_by("Y2", "abc")),
-    ("decimal_comma", "2,5 3 8 1 -1 -1\n", "decimal_comma", 1, followed_by("A", ",5")),
-    ("not_a_number", "12abc\n", "not_a_number", 1, followed_by("A", "abc")),
+    ("sixth_letters", "2 3 8 1 -1 -1abc", "sixth_letters", 1, followed_by("Y2", "abc", ALONE.format(-1))),
+    ("decimal_comma", "2,5 3 8 1 -1 -1\n", "decimal_comma", 1,
+     followed_by("A", ",5", COMMA.format(2.5))),
+    ("not_a_number", "12abc\n", "not_a_number", 1, followed_by("A", "abc", ALONE.format(12))),
     # What was typed is quoted, from where the read stopped.
     ("a_sign_alone", "1 - 3 4 5 6\n", "a_sign_alone", 1,
      'cramer: cannot read K: "-" is not a number\n'),
@@ -238,6 +250,60 @@ CASES = [
      ROUNDED_TO_ZERO.rstrip("\n") + exactly("-1.80144e+16", "1.80144e+16")),
 ]
 
+
+# The usual slips, as a student pasting from a textbook makes them: what
+# was typed quoted as typed, and a hint at the end. Each leaves A = 1 (or
+# nothing) and K unread, as in a_sign_alone, or A unread, as in empty_input.
+CASES += [
+    ("typographic_minus", "1 \u22123 5\n", "a_sign_alone", 1,
+     not_a_number("K", "\u22123", MINUS.format("\u2212"))),
+    *[(f"dash_{ord(dash):04X}", f"1 {dash}3 5\n", "a_sign_alone", 1,
+       not_a_number("K", f"{dash}3", MINUS.format(dash)))
+      for dash in "\u2012\u2013\u2014\ufe63\uff0d"],
+    ("minus_after_a_number", "1\u22122 5\n", "a_sign_alone", 1,
+     followed_by("A", "\u22122", MINUS.format("\u2212"))),
+    ("fraction", "1/3 5\n", "a_sign_alone", 1, followed_by("A", "/3", FRACTION.format(0.333333))),
+    ("fraction_slash", "1\u20443 5\n", "a_sign_alone", 1,
+     followed_by("A", "\u20443", FRACTION.format(0.333333))),
+    ("division_slash", "1\u22154 5\n", "a_sign_alone", 1,
+     followed_by("A", "\u22154", FRACTION.format(0.25))),
+    ("vulgar_fraction", "\u00bd 5\n", "empty_input", 1,
+     not_a_number("A", "\u00bd", FRACTION.format(0.5))),
+    ("vulgar_fraction_after_a_number", "1\u2153 5\n", "a_sign_alone", 1,
+     followed_by("A", "\u2153", FRACTION.format(1.33333))),
+    ("negative_decimal_comma", "-2,25 5\n", "negative_decimal_comma", 1,
+     followed_by("A", ",25", COMMA.format(-2.25))),
+    ("no_break_space", "1\u00a02 5\n", "a_sign_alone", 1,
+     followed_by("A", "\\xC2\\xA02",
+                 "U+00A0 (a no-break space) is not white space here: type an ordinary space")),
+    ("thin_space", "1 \u20092 5\n", "a_sign_alone", 1,
+     not_a_number("K", "\\xE2\\x80\\x892",
+                  "U+2009 (a Unicode space) is not white space here: type an ordinary space")),
+    ("full_width_digits", "\uff11\uff12 5\n", "empty_input", 1,
+     not_a_number("A", "\uff11\uff12", '"\uff11" is a full-width digit: type the digits 0 to 9')),
+    # Printable characters beyond ASCII, as themselves, with no hint.
+    ("printable_beyond_ascii", "1 \u00e9\u20ac\u00b1\U0001F600 5\n", "a_sign_alone", 1,
+     not_a_number("K", "\u00e9\u20ac\u00b1\U0001F600")),
+    # A 40-byte quote is never cut inside a character: 38 bytes and a
+    # character of 3 are cut before the character.
+    ("cut_before_a_character", "1 " + "a" * 38 + "\u2212 5\n", "a_sign_alone", 1,
+     'cramer: cannot read K: "' + "a" * 38 + '"... is not a number\n'),
+]
+
+# What stays \xHH, one row for each class: C1 controls, an invalid byte, an
+# overlong form, a surrogate, a non-character, a private-use character, a
+# zero-width space, a bidirectional override and isolate, a right-to-left
+# letter, a line separator and the byte-order mark.
+CASES += [(f"escaped_{name}", b"1 " + raw + b"3 5\n", "a_sign_alone", 1,
+           not_a_number("K", "".join(f"\\x{b:02X}" for b in raw) + "3"))
+          for name, raw in [("c1_control", b"\xc2\x85"), ("invalid_byte", b"\xff"),
+                            ("overlong", b"\xc0\xaf"), ("surrogate", b"\xed\xa0\x80"),
+                            ("non_character", b"\xef\xbf\xbe"), ("private_use", b"\xee\x80\x80"),
+                            ("zero_width_space", b"\xe2\x80\x8b"),
+                            ("right_to_left_override", b"\xe2\x80\xae"),
+                            ("first_strong_isolate", b"\xe2\x81\xa8"),
+                            ("hebrew_letter", b"\xd7\x90"), ("line_separator", b"\xe2\x80\xa8"),
+                            ("byte_order_mark", b"\xef\xbb\xbf")]]
 
 # Each control byte that is not white space is a typo where it ends a
 # number (on Windows, Ctrl+Z ends the input there instead).
@@ -316,7 +382,8 @@ class BlockBoundary(unittest.TestCase):
     def test_numbers_across_the_boundary(self):
         cases = [
             ("a value", "2.000 3 8 1 -1 -1\n", 2, "second_example", 0, ""),
-            ("a typo", "2,5 3 8 1 -1 -1\n", 1, "decimal_comma", 1, followed_by("A", ",5")),
+            ("a typo", "2,5 3 8 1 -1 -1\n", 1, "decimal_comma", 1,
+             followed_by("A", ",5", COMMA.format(2.5))),
             ("a run-in number", "3.5.2 1 1 1 -1 0\n", 3, "run_in_a", 1, followed_by("A", ".2")),
             # A quote from where the number started, in the block before.
             ("a number cut after its e", "1ex 2 3 4 5 6\n", 2, "empty_input", 1,
