@@ -40,11 +40,12 @@ private:
     std::size_t size_ = 0;
 };
 
-// What was typed, quoted (quoteTyped), and then a hint for a usual slip.
+// What was typed, quoted as quoteTyped says.
 void writeQuoted(MessageLine& line, const TypedText& typed) {
     line << quoteTyped(typed.bytes, typed.cut, errorsShowUtf8());
 }
 
+// What to type instead, for a usual slip.
 void writeHint(MessageLine& line, const TypedText& typed, const SlipPlace& place) {
     if (const std::string hint = slipHint(typed.bytes, place, errorsShowUtf8()); !hint.empty()) {
         line << ": " << hint;
