@@ -134,7 +134,8 @@ class KeyWait(unittest.TestCase):
             terminal.start(COMMAND, stdin=b"12abc\n", stdout=None)
             terminal.wait_until_raw()
             self.assertEqual(terminal.output("stderr").decode(),
-                             'cramer: A is followed by "abc", which is not part of a number\n')
+                             'cramer: A is followed by "abc", which is not part of a number:'
+                             ' type the number alone (12)\n')
             terminal.type(b"x")
             self.assertEqual(terminal.finish(), 1)
 
