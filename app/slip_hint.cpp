@@ -30,15 +30,26 @@ std::string withFraction(const Slip& slip, double fraction) {
     return numberText(whole + (std::signbit(whole) ? -fraction : fraction));
 }
 
-// The digits (and a point) at the start of text, read as a decimal; false
-// for none.
-bool leadingDecimal(std::string_view text, double& value) {
-    const auto end = static_cast<std::size_t>(
-        std::find_if(text.begin(), text.end(),
-                     [](char c) { return (c < '0' || c > '9') && c != '.'; }) -
-        text.begin());
-    return end != 0 &&
-           std::from_chars(text.data(), text.data() + end, value).ec == std::errc{};
+// The digits (and a point) at the start of text, read as a decimal to the
+// few digits that a hint shows; the count of characters taken, 0 for none.
+std::size_t leadingDecimal(std::string_view text, double& value) {
+    value = 0.0;
+    double scale = 1.0;
+    bool point = false;
+    std::size_t taken = 0;
+    for (; taken < text.size(); ++taken) {
+        const char c = text[taken];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            value = value * 10.0 + (c - '0');
+            scale *= point ? 10.0 : 1.0;
+        } else {
+            break;
+        }
+    }
+    value /= scale;
+    return taken;
 }
 
 std::string minusHint(const Slip& slip) {
@@ -47,7 +58,7 @@ std::string minusHint(const Slip& slip) {
 
 std::string fractionSlashHint(const Slip& slip) {
     double denominator = 0.0;
-    if (!leadingDecimal(slip.rest, denominator) || denominator == 0.0) {
+    if (leadingDecimal(slip.rest, denominator) == 0 || denominator == 0.0) {
         return "type a fraction as a decimal";
     }
     return "type a fraction as a decimal (" + numberText(slip.place.number / denominator) + ")";
@@ -78,10 +89,10 @@ std::string vulgarFractionHint(const Slip& slip) {
 std::string decimalCommaHint(const Slip& slip) {
     const std::size_t count = std::min(slip.rest.find_first_not_of("0123456789"), slip.rest.size());
     double digits = 0.0;
-    if (count == 0 ||
-        std::from_chars(slip.rest.data(), slip.rest.data() + count, digits).ec != std::errc{}) {
+    if (count == 0) {
         return {};
     }
+    (void)leadingDecimal(slip.rest.substr(0, count), digits);
     return "the decimal point is \".\" (" +
            withFraction(slip, digits / std::pow(10.0, static_cast<double>(count))) + ")";
 }
