@@ -106,16 +106,44 @@ def process_state(pid):
     return state_in(f"/proc/{pid}/stat")
 
 
-def process_ended(pid):
-    """Whether every thread of the process has ended (it may not yet be
-    reaped). Under qemu-user a program has threads of the emulator's, and
-    the first thread's state can be Z while the others still run."""
+def threads(pid):
+    """The thread ids of a process; empty once it is gone."""
     try:
-        threads = os.listdir(f"/proc/{pid}/task")
+        return os.listdir(f"/proc/{pid}/task")
     except OSError:
-        return True
-    return all(state_in(f"/proc/{pid}/task/{thread}/stat") in ("Z", "X", None)
-               for thread in threads)
+        return []
+
+
+def process_ended(pid):
+    """Whether the process has ended so that its parent can reap it (it
+    may already be reaped). Under qemu-user a program has threads of the
+    emulator's: the first thread can be Z while others still run, and the
+    parent is told only once the others are gone."""
+    others = [thread for thread in threads(pid) if thread != str(pid)]
+    return not others and state_in(f"/proc/{pid}/task/{pid}/stat") in ("Z", "X", None)
+
+
+def off_cpu(pid, thread):
+    """Whether the thread is off its processor, in the state it is in: the
+    kernel answers /proc/PID/syscall only once the thread has left the
+    processor, and says "running" if it does not stay asleep or stopped."""
+    try:
+        call = Path(f"/proc/{pid}/task/{thread}/syscall").read_text()
+    except OSError:
+        return False
+    return not call.startswith("running")
+
+
+def process_stopped(pid):
+    """Whether the whole process has stopped, every thread of it, and its
+    parent has been told: a thread shows T before it tells the parent,
+    and the parent is told by the last thread to stop. Under qemu-user the
+    first thread can show T while the emulator's others still run; a shell
+    that polls for a stopped job (dash's jobs, or its check before a
+    prompt) would still find it running."""
+    ids = threads(pid)
+    return bool(ids) and all(state_in(f"/proc/{pid}/task/{thread}/stat") == "T" and
+                             off_cpu(pid, thread) for thread in ids)
 
 
 def signals_pending(pid):
@@ -140,6 +168,32 @@ def blocked_reading(pid):
     except (OSError, IndexError):
         return False
     return process_state(pid) == "S" and call.isdigit() and int(call) in WAITING_CALLS
+
+
+def read_calls(pid):
+    """How many reads the process has made (read and its kin, each call
+    counted when it returns); None once it is gone."""
+    try:
+        for line in Path(f"/proc/{pid}/io").read_text().splitlines():
+            if line.startswith("syscr:"):
+                return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
+def descendant(pid, depth):
+    """The process that many generations below pid, following the first
+    child at each step; None while there is none yet."""
+    for _ in range(depth):
+        try:
+            children = Path(f"/proc/{pid}/task/{pid}/children").read_text().split()
+        except OSError:
+            return None
+        if not children:
+            return None
+        pid = int(children[0])
+    return pid
 
 
 class Terminal:
@@ -236,7 +290,13 @@ class Terminal:
         return status
 
     def type(self, data):
+        """Types data, and returns once the terminal has taken it in: what
+        the master side is given is handed to the line discipline later,
+        by a kernel worker, but a select on the slave side waits for that
+        hand-over. So what was typed is there for the next read, and is
+        not still on its way when the next step looks."""
         os.write(self.master, data)
+        select.select([self.slave], [], [], 0)
 
     def settings(self):
         return termios.tcgetattr(self.slave)
@@ -247,9 +307,7 @@ class Terminal:
         raw = list(saved)
         raw[3] &= ~termios.ICANON  # count a partial line too
         termios.tcsetattr(self.slave, termios.TCSANOW, raw)
-        # The line discipline takes input over asynchronously: give it a
-        # moment to show anything that is there.
-        select.select([self.slave], [], [], 0.3)
+        select.select([self.slave], [], [], 0)  # anything typed handed over (see type)
         count = struct.unpack("i", fcntl.ioctl(self.slave, termios.FIONREAD, b"\0" * 4))[0]
         termios.tcsetattr(self.slave, termios.TCSANOW, saved)
         return count

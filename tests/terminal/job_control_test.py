@@ -18,7 +18,7 @@ import termios
 import unittest
 
 from harness import (COMMAND, WORKED_INPUT, Terminal, blocked_reading, process_ended,
-                     process_state, run_tests, signals_pending)
+                     process_stopped, run_tests, signals_pending)
 
 ENVIRONMENT = ["env", "-i", "PATH=/usr/bin:/bin", "TERM=dumb", "HOME=/", "INPUTRC=/dev/null",
                "PS1=$ "]
@@ -94,8 +94,10 @@ class Shell:
 
     def stopped(self, pid):
         """Waits until cramer has stopped (by a signal, or by SIGTTOU when
-        it would take over the terminal from the background)."""
-        self.wait_until(lambda: process_state(pid) == "T", "cramer stopped")
+        it would take over the terminal from the background), every thread
+        of it, and the shell has been sent its SIGCHLD: so the shell's next
+        look at its jobs finds it stopped."""
+        self.wait_until(lambda: process_stopped(pid), "cramer stopped")
 
     def kill_job_1(self, pid):
         """kill %1, and what the shell then says of the job once cramer has
@@ -201,10 +203,10 @@ class JobControl:
                 os.kill(pid, sig)
                 # Handled, or lost: cramer back in its read with nothing
                 # pending; or stopped.
-                shell.wait_until(lambda: process_state(pid) == "T" or
+                shell.wait_until(lambda: process_stopped(pid) or
                                  (blocked_reading(pid) and not signals_pending(pid)),
                                  f"{sig.name} taken")
-                self.assertNotEqual(process_state(pid), "T", f"stopped by {sig.name}")
+                self.assertFalse(process_stopped(pid), f"stopped by {sig.name}")
             self.assertTrue(shell.raw(), "the terminal no longer raw")
             self.assert_one_key_ends_the_wait(shell, mark, "the key wait")
 

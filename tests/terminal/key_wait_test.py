@@ -12,7 +12,8 @@ import sys
 import time
 import unittest
 
-from harness import CLOSED, COMMAND, WORKED_INPUT, Terminal, golden, run_tests
+from harness import (CLOSED, COMMAND, DEADLINE, WORKED_INPUT, Terminal, blocked_reading,
+                     golden, read_calls, run_tests)
 
 KEYS = [
     ("letter", b"q"),
@@ -28,10 +29,11 @@ KEYS = [
 ]
 
 
-# A keystroke whose bytes arrive in several writes, 50 ms apart (within the
-# 100 ms that an Esc waits for the rest of a sequence), then "zz" 50 ms
-# after the last: the wait ends on the keystroke, so "zz" is left for the
-# shell and nothing of the keystroke is.
+# A keystroke whose bytes arrive in several writes, each once cramer has
+# read the one before and so waits for the rest (an Esc, or a UTF-8 lead,
+# for up to QUIET), and at least GAP after it; then "zz" once the wait has
+# ended: the wait ends on the keystroke, so "zz" is left for the shell and
+# nothing of the keystroke is.
 KEYS_IN_PIECES = [
     ("Esc, [, A: the Up arrow", [b"\x1b", b"[", b"A"]),
     ("a 4-byte UTF-8 lead, then the rest", [b"\xf0", b"\x9f\x98", b"\x80"]),
@@ -39,7 +41,10 @@ KEYS_IN_PIECES = [
     ("an invalid second byte", [b"\xf0", b"A"]),
 ]
 AFTER_THE_KEY = b"zz"
-GAP = 0.05
+# How long cramer waits, after a byte that may begin a longer key, for the
+# next one before it takes what it has as the key.
+QUIET = 0.1
+GAP = QUIET / 2  # so that a wait much shorter than QUIET splits the key
 
 # The program, started with SIGHUP ignored, as nohup leaves it.
 IGNORING_HANGUP = [sys.executable, "-c",
@@ -49,11 +54,30 @@ IGNORING_HANGUP = [sys.executable, "-c",
 TIOCVHANGUP = 0x5437  # Linux: hang up the terminal, as vhangup() does
 
 
+def timed_type(terminal, data):
+    """Types data; when it began and when the terminal had it (see Terminal.type)."""
+    began = time.monotonic()
+    terminal.type(data)
+    return began, time.monotonic()
+
+
 class KeyWait(unittest.TestCase):
-    def assert_still_waiting(self, terminal):
-        time.sleep(0.3)
-        terminal.pump()
+    def assert_still_waiting(self, terminal, pid=None):
+        """In its wait: asleep in the read of the terminal, with nothing
+        more to do until a key comes, and raw."""
+        pid = pid or terminal.process.pid
+        terminal.wait_for(lambda: blocked_reading(pid), "the read of the key")
         self.assertIsNone(terminal.process.poll(), "the wait ended without a key")
+        self.assertTrue(terminal.is_raw())
+
+    def assert_the_wait_ended_on_the_key(self, terminal, pid, reads):
+        """cramer has made reads reads: by then it has the whole key, and
+        it must put the terminal back without waiting for more (a read or
+        a select with no more reads made)."""
+        def ended_or_waiting():
+            return not terminal.is_raw() or (blocked_reading(pid) and read_calls(pid) == reads)
+        terminal.wait_for(ended_or_waiting, "the end of the wait")
+        self.assertFalse(terminal.is_raw(), "the wait went on after the whole key")
 
     def test_one_keystroke_ends_the_wait(self):
         # Standard input is a file, yet it waits: the report is on the screen.
@@ -172,17 +196,47 @@ class KeyWait(unittest.TestCase):
                 self.assertEqual(terminal.output("stderr").decode(),
                                  "cramer: cannot read A: Bad file descriptor\n")
 
+    def type_in_pieces(self, pieces):
+        """One try of a keystroke typed in pieces: cramer's status and what
+        it left unread, or None when a gap left between two writes could
+        have been QUIET or more (measured from the start of the one write
+        to the end of the next, which holds the gap that cramer saw), as
+        on a busy machine: the claim holds only within QUIET."""
+        with Terminal() as terminal:
+            terminal.start(COMMAND, stdin=WORKED_INPUT, stdout=None)
+            pid = terminal.process.pid
+            terminal.wait_until_raw()
+            self.assert_still_waiting(terminal)
+            first = read_calls(pid)
+            writes = []
+            def too_long():
+                return any(end - began >= QUIET
+                           for (began, _), (_, end) in zip(writes, writes[1:]))
+            for count, piece in enumerate(pieces, 1):
+                if writes:
+                    time.sleep(max(0.0, writes[-1][0] + GAP - time.monotonic()))
+                writes.append(timed_type(terminal, piece))
+                terminal.wait_for(lambda: not terminal.is_raw() or
+                                  read_calls(pid) == first + count, f"piece {count} read")
+                if count < len(pieces) and not terminal.is_raw():
+                    if too_long():
+                        return None
+                    self.fail(f"the wait ended by piece {count} of {len(pieces)}")
+            if terminal.is_raw():
+                self.assert_the_wait_ended_on_the_key(terminal, pid, first + len(pieces))
+            writes.append(timed_type(terminal, AFTER_THE_KEY))
+            if too_long():
+                return None
+            return terminal.finish(), terminal.unread()
+
     def test_keys_in_pieces(self):
         for name, pieces in KEYS_IN_PIECES:
-            with self.subTest(name), Terminal() as terminal:
-                terminal.start(COMMAND, stdin=WORKED_INPUT, stdout=None)
-                terminal.wait_until_raw()
-                for piece in pieces:
-                    terminal.type(piece)
-                    time.sleep(GAP)
-                terminal.type(AFTER_THE_KEY)
-                self.assertEqual(terminal.finish(), 0)
-                self.assertEqual(terminal.unread(), len(AFTER_THE_KEY))
+            with self.subTest(name):
+                end = time.monotonic() + DEADLINE
+                while (result := self.type_in_pieces(pieces)) is None:
+                    self.assertLess(time.monotonic(), end, "no try kept its gaps within QUIET")
+                    print(f"{name}: a gap of QUIET or more: tried again", file=sys.stderr)
+                self.assertEqual(result, (0, len(AFTER_THE_KEY)))
 
     def test_hang_up_ends_the_wait(self):
         # With SIGHUP ignored, the read of the terminal gives 0 once it is
@@ -200,7 +254,7 @@ class KeyWait(unittest.TestCase):
                 else:
                     os.close(terminal.master)
                     terminal.master = os.open(os.devnull, os.O_RDONLY)  # closed on exit
-                self.assertEqual(terminal.process.wait(timeout=5), 0)
+                self.assertEqual(terminal.process.wait(timeout=DEADLINE), 0)
 
     def test_unread_sees_what_is_left(self):
         # The check above is only worth something if it sees leftovers.
