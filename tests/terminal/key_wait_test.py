@@ -6,14 +6,17 @@ pseudo-terminal that is the program's controlling terminal.
 """
 import fcntl
 import os
+import resource
 import signal
 import subprocess
 import sys
 import time
 import unittest
+from pathlib import Path
 
 from harness import (CLOSED, COMMAND, DEADLINE, WORKED_INPUT, Terminal, blocked_reading,
-                     golden, read_calls, run_tests)
+                     descendant, golden, process_stopped, read_calls, run_tests,
+                     signals_pending)
 
 KEYS = [
     ("letter", b"q"),
@@ -52,6 +55,81 @@ IGNORING_HANGUP = [sys.executable, "-c",
                    "signal.signal(signal.SIGHUP, signal.SIG_IGN)\n"
                    "os.execvp(sys.argv[1], sys.argv[1:])\n"]
 TIOCVHANGUP = 0x5437  # Linux: hang up the terminal, as vhangup() does
+
+# select() waits only on descriptors below FD_SETSIZE, 1024 on Linux: with
+# 3 to 1023 taken, the terminal that cramer opens for the wait gets 1024
+# (or the first one above that its emulator left free).
+FD_SETSIZE = 1024
+TAKING_DESCRIPTORS = [sys.executable, "-c",
+                      "import os, resource, sys\n"
+                      "_, hard = resource.getrlimit(resource.RLIMIT_NOFILE)\n"
+                      "soft = 4096 if hard == resource.RLIM_INFINITY else min(hard, 4096)\n"
+                      "resource.setrlimit(resource.RLIMIT_NOFILE, (soft, hard))\n"
+                      "null = os.open(os.devnull, os.O_RDONLY)\n"
+                      f"for fd in range(3, {FD_SETSIZE}):\n"
+                      "    if fd != null:\n"
+                      "        os.dup2(null, fd)\n"
+                      "os.set_inheritable(null, True)\n"
+                      "os.execvp(sys.argv[1], sys.argv[1:])\n"]
+
+# The program as the foreground job of its terminal, in a new PID
+# namespace: its process group (made here, outside the namespace) and the
+# terminal's are both the group of a process that the namespace does not
+# see, so both read 0 there. The group is not orphaned (this launcher, its
+# parent, is in another group of the session), so SIGTSTP stops it. In the
+# namespace a shell is the first process and cramer the second: the first
+# does not take signals that it leaves at their default, as a stop.
+PID_NAMESPACE = (
+    "import os, signal, sys\n"
+    "signal.signal(signal.SIGTTOU, signal.SIG_IGN)\n"
+    "tty = os.open('/dev/tty', os.O_RDWR)\n"
+    "ready, go = os.pipe()\n"
+    "child = os.fork()\n"
+    "if child == 0:\n"
+    "    os.close(go)\n"
+    "    os.setpgid(0, 0)\n"
+    "    os.read(ready, 1)\n"
+    "    signal.signal(signal.SIGTTOU, signal.SIG_DFL)\n"
+    "    os.execvp(sys.argv[1], sys.argv[1:])\n"
+    "os.setpgid(child, child)\n"
+    "os.tcsetpgrp(tty, child)\n"
+    "os.write(go, b'.')\n"
+    "status = os.waitpid(child, 0)[1]\n"
+    "sys.exit(os.waitstatus_to_exitcode(status) % 256)\n")
+NAMESPACE_DEPTH = 3  # below the launcher: unshare, the shell, cramer
+
+
+def unshare_command():
+    """unshare with a new PID namespace, as this user can have it (a user
+    namespace too when not root); None where neither works."""
+    for options in (["--pid", "--fork"], ["--user", "--map-root-user", "--pid", "--fork"]):
+        command = ["unshare", *options]
+        try:
+            probe = subprocess.run([*command, "true"], capture_output=True, check=False)
+        except OSError:
+            return None
+        if probe.returncode == 0:
+            return command
+    return None
+
+
+def namespace_pid(pid):
+    """The process id in its own (innermost) PID namespace."""
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("NSpid:"):
+            return int(line.split()[-1])
+    return None
+
+
+def terminal_descriptor(pid):
+    """The descriptor on which the process has /dev/tty open."""
+    for fd in os.listdir(f"/proc/{pid}/fd"):
+        try:
+            if os.readlink(f"/proc/{pid}/fd/{fd}") == "/dev/tty":
+                return int(fd)
+        except OSError:
+            pass
+    return None
 
 
 def timed_type(terminal, data):
@@ -237,6 +315,55 @@ class KeyWait(unittest.TestCase):
                     self.assertLess(time.monotonic(), end, "no try kept its gaps within QUIET")
                     print(f"{name}: a gap of QUIET or more: tried again", file=sys.stderr)
                 self.assertEqual(result, (0, len(AFTER_THE_KEY)))
+
+    def test_a_lone_esc_on_a_descriptor_past_select(self):
+        # Past FD_SETSIZE select() cannot wait: the Esc is the key at once.
+        _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+        if hard != resource.RLIM_INFINITY and hard < 2 * FD_SETSIZE:
+            self.skipTest(f"at most {hard} descriptors")
+        with Terminal() as terminal:
+            before = terminal.settings()
+            terminal.start(TAKING_DESCRIPTORS + COMMAND, stdin=WORKED_INPUT, stdout=None)
+            pid = terminal.process.pid
+            terminal.wait_until_raw()
+            self.assert_still_waiting(terminal)
+            self.assertGreaterEqual(terminal_descriptor(pid), FD_SETSIZE)
+            reads = read_calls(pid)
+            terminal.type(b"\x1b")
+            self.assert_the_wait_ended_on_the_key(terminal, pid, reads + 1)
+            self.assertEqual(terminal.finish(), 0)
+            self.assertEqual(terminal.settings(), before)
+            self.assertEqual(terminal.unread(), 0)
+
+    def test_stopped_and_continued_in_a_new_pid_namespace(self):
+        # getpgrp() and tcgetpgrp() both give 0: a group that is not seen,
+        # the same for both, so cramer is in the foreground. Stopped, it
+        # puts the terminal back; continued, it goes raw again.
+        unshare = unshare_command()
+        if unshare is None:
+            self.skipTest("no new PID namespace here")
+        launch = [sys.executable, "-c", PID_NAMESPACE, *unshare, "sh", "-c", '"$@"; exit $?', "sh"]
+        with Terminal() as terminal:
+            before = terminal.settings()
+            terminal.start(launch + COMMAND, stdin=WORKED_INPUT, stdout=None)
+            terminal.wait_until_raw()
+            pid = descendant(terminal.process.pid, NAMESPACE_DEPTH)
+            self.assertIsNotNone(pid)
+            self.assert_still_waiting(terminal, pid)
+            self.assertEqual(namespace_pid(pid), 2, "not the second process of a new namespace")
+            os.kill(pid, signal.SIGTSTP)
+            terminal.wait_for(lambda: process_stopped(pid), "cramer stopped")
+            self.assertEqual(terminal.settings(), before, "the terminal left raw while stopped")
+            os.kill(pid, signal.SIGCONT)
+            terminal.wait_for(lambda: blocked_reading(pid) and not signals_pending(pid),
+                              "SIGCONT taken")
+            self.assertTrue(terminal.is_raw(), "not raw again once continued: the key would echo")
+            shown = len(terminal.shown)
+            terminal.type(b"q")
+            self.assertEqual(terminal.finish(), 0)
+            self.assertEqual(terminal.shown[shown:], b"", "the key was echoed")
+            self.assertEqual(terminal.settings(), before)
+            self.assertEqual(terminal.unread(), 0)
 
     def test_hang_up_ends_the_wait(self):
         # With SIGHUP ignored, the read of the terminal gives 0 once it is
