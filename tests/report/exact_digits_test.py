@@ -406,6 +406,17 @@ EXACT = [
      ROUNDED_TO_ZERO.rstrip("\n") + ending("-1.80144e+16", "1.80144e+16")),
 ]
 
+def past_kept(text):
+    """A decimal with a 1 added as its 1000th significant digit: past the
+    800 that the scanner keeps (it notes only that a later digit is not 0),
+    and far too small to change the number's double."""
+    mantissa, e, exponent = text.partition("e")
+    assert "." in mantissa
+    digits = mantissa.replace(".", "").lstrip("+-")
+    first = len(digits) - len(digits.lstrip("0"))
+    return mantissa + "0" * (999 - (len(digits) - first)) + "1" + e + exponent
+
+
 # Systems with a number past 19 digits, where a rounding bound decides.
 BOUNDED = [
     # A coefficient that is not held exactly (21 digits) and whose double
@@ -426,6 +437,20 @@ BOUNDED = [
     # A determinant near 1e-10 beside a long number: x is exactly
     # -9999999998.99, and six digits of it cannot be vouched for.
     ("1.0000000000000000000001 1 1 1 1.0000000001 2", 2, "x and y"),
+    # At the edge of each term of the rule, with a number past the digits
+    # kept, so that only the bound can decide. A determinant of about
+    # 4.6e-316, below the normal range: the 2^-1070 that the bound adds for
+    # underflow is 1.7e-7 of it, and the whole bound just under 4e-7, so x
+    # and y are vouched for (they are right); twice as much would not be.
+    (f"2.7450535399114907e-154 2.6225211659240504e-154 {past_kept('1.0000000000000000000001')}"
+     " 2.6225211659240504e-154 2.505458349621107e-154 0", 0, None),
+    # x just above 1.234565, by less than the interval that the bound and
+    # the rounding of x give: the low end rounds to 1.23456, so the 1.23457
+    # shown (right, as it happens) cannot be vouched for.
+    (f"1 0 {past_kept('1.23456500000000060000000000000000001')} 0 1 1", 2, "x"),
+    # x the largest double: the high end of its interval overflows, and
+    # an end that is not finite vouches for nothing.
+    (f"1 0 {past_kept('1.797693134862315700000000001e308')} 0 1 1", 2, "x"),
 ]
 
 
