@@ -1,5 +1,7 @@
 #include "console/error_console.hpp"
 
+#include <ostream>
+
 #include <termios.h>
 #include <unistd.h>
 
@@ -20,6 +22,14 @@ bool errorsShowUtf8() {
 #else
     return false;
 #endif
+}
+
+}  // namespace cramer
+
+namespace cramer {
+
+void writeErrorLine(std::ostream& errors, std::string_view line) {
+    errors.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 }  // namespace cramer
