@@ -10,7 +10,10 @@
 namespace cramer {
 namespace {
 
+// The table starts past ASCII, and its last run, which goes on past
+// U+10FFFF, is of characters written \xHH.
 static_assert(quotingRuns.front().first == 0x80);
+static_assert(quotingRuns.back().kind == QuotingClass::escaped);
 
 void appendEscaped(std::string& text, std::string_view bytes) {
     constexpr std::array<char, 17> hex{"0123456789ABCDEF"};
@@ -50,7 +53,7 @@ QuotingClass quotingClass(char32_t character) {
     const auto* const after = std::upper_bound(
         quotingRuns.begin(), quotingRuns.end(), character,
         [](char32_t c, const QuotingRun& run) { return c < run.first; });
-    if (after == quotingRuns.begin() || character > 0x10FFFF) {
+    if (after == quotingRuns.begin()) {
         return QuotingClass::escaped;  // not a character beyond ASCII
     }
     return std::prev(after)->kind;
