@@ -2,8 +2,8 @@
 // against the Unicode Character Database, and a quote of each class.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,27 +26,32 @@ struct DataLine {
     std::vector<std::string> fields;  // after the code points, trimmed
 };
 
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+// "XXXX;a;b" or "XXXX..YYYY ; a # comment".
 std::vector<DataLine> readData(const std::string& name) {
     std::vector<DataLine> lines;
     std::ifstream file(dataDir + "/" + name);
     std::string line;
-    const std::regex pattern(R"(^([0-9A-F]+)(?:\.\.([0-9A-F]+))?\s*;([^#]*))");
     while (std::getline(file, line)) {
-        std::smatch match;
-        if (!std::regex_search(line, match, pattern)) {
+        line = line.substr(0, line.find('#'));
+        const std::size_t codeEnd = line.find(';');
+        if (codeEnd == std::string::npos) {
             continue;
         }
-        DataLine data{static_cast<char32_t>(std::stoul(match[1], nullptr, 16)), 0, {}};
-        data.last = match[2].matched ? static_cast<char32_t>(std::stoul(match[2], nullptr, 16))
-                                     : data.first;
-        std::string rest = match[3];
-        std::size_t start = 0;
-        while (start <= rest.size()) {
-            const std::size_t end = std::min(rest.find(';', start), rest.size());
-            std::string field = rest.substr(start, end - start);
-            field.erase(0, field.find_first_not_of(' '));
-            field.erase(field.find_last_not_of(' ') + 1);
-            data.fields.push_back(field);
+        const std::string code = trimmed(line.substr(0, codeEnd));
+        const std::size_t dots = code.find("..");
+        DataLine data{static_cast<char32_t>(std::stoul(code.substr(0, dots), nullptr, 16)), 0, {}};
+        data.last = dots == std::string::npos
+                        ? data.first
+                        : static_cast<char32_t>(std::stoul(code.substr(dots + 2), nullptr, 16));
+        std::size_t start = codeEnd + 1;
+        while (start <= line.size()) {
+            const std::size_t end = std::min(line.find(';', start), line.size());
+            data.fields.push_back(trimmed(line.substr(start, end - start)));
             start = end + 1;
         }
         lines.push_back(data);
@@ -71,8 +76,9 @@ std::string dataVersion(const std::string& name) {
     std::ifstream file(dataDir + "/" + name);
     std::string line;
     std::getline(file, line);
-    std::smatch match;
-    return std::regex_search(line, match, std::regex(R"(-([0-9.]+)\.txt)")) ? match[1].str() : "";
+    const std::size_t end = line.rfind(".txt");
+    const std::size_t start = end == std::string::npos ? end : line.rfind('-', end);
+    return start == std::string::npos ? "" : line.substr(start + 1, end - start - 1);
 }
 
 // The rule, from the database itself, for each code point from U+0080.
