@@ -24,10 +24,6 @@ bool errorsShowUtf8() {
 #endif
 }
 
-}  // namespace cramer
-
-namespace cramer {
-
 void writeErrorLine(std::ostream& errors, std::string_view line) {
     errors.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
