@@ -32,7 +32,7 @@ public:
 
     void writeTo(std::ostream& errors) {
         *this << '\n';
-        errors.write(room_.data(), static_cast<std::streamsize>(size_));
+        writeErrorLine(errors, std::string_view(room_.data(), size_));
     }
 
 private:

@@ -2,52 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
+#include "app/quoting_table.hpp"
 #include "console/utf8_decoder.hpp"
 
 namespace cramer {
 namespace {
 
-struct Range {
-    char32_t first;
-    char32_t last;
-};
-
-// The characters beyond ASCII that are written \xHH, from their Unicode
-// categories; in order, for a binary search. Every other valid UTF-8
-// character is written as itself: letters, marks, digits, punctuation and
-// symbols (L, M, N, P, S), and unassigned code points, which a terminal
-// draws as a box.
-constexpr std::array<Range, 22> escaped{{
-    {0x0080, 0x00A0},    // C1 controls (Cc); no-break space (Zs): a space that is not white space here
-    {0x00AD, 0x00AD},    // soft hyphen (Cf): invisible
-    {0x0590, 0x08FF},    // Hebrew, Arabic, Syriac, Thaana, NKo, Samaritan, Mandaic: right to left,
-                         // which a bidirectional terminal reorders the text around; with
-                         // Arabic's format characters (Cf 0600-0605, 061C, 06DD, 070F, 08E2)
-    {0x1680, 0x1680},    // ogham space mark (Zs)
-    {0x180E, 0x180E},    // Mongolian vowel separator (Cf)
-    {0x2000, 0x200F},    // spaces (Zs); zero-width space, joiners, direction marks (Cf)
-    {0x2028, 0x202F},    // line and paragraph separators (Zl, Zp): they move the cursor;
-                         // embeddings and overrides (Cf); narrow no-break space (Zs)
-    {0x205F, 0x206F},    // medium mathematical space (Zs); word joiner, invisible
-                         // operators, isolates and their pops, deprecated formats (Cf)
-    {0x3000, 0x3000},    // ideographic space (Zs)
-    {0xD800, 0xF8FF},    // surrogates (Cs, never valid UTF-8); private use (Co): drawn as
-                         // the terminal's font pleases
-    {0xFB1D, 0xFDFF},    // Hebrew and Arabic presentation forms: right to left; with the
-                         // non-characters FDD0-FDEF
-    {0xFE70, 0xFEFF},    // Arabic presentation forms: right to left; byte-order mark (Cf)
-    {0xFFF9, 0xFFFB},    // interlinear annotation (Cf)
-    {0x10800, 0x10FFF},  // the right-to-left scripts of the first supplementary plane
-    {0x110BD, 0x110BD},  // Kaithi number sign (Cf)
-    {0x110CD, 0x110CD},  // Kaithi number sign above (Cf)
-    {0x13430, 0x1343F},  // Egyptian hieroglyph format controls (Cf)
-    {0x1BCA0, 0x1BCA3},  // shorthand format controls (Cf)
-    {0x1D173, 0x1D17A},  // musical symbol format controls (Cf)
-    {0x1E800, 0x1EFFF},  // Mende Kikakui, Adlam, Arabic mathematical symbols: right to left
-    {0xE0000, 0xE0FFF},  // tags (Cf) and variation selectors of the fourteenth plane
-    {0xF0000, 0x10FFFF}, // supplementary private use (Co)
-}};
+// The table starts past ASCII, and its last run, which goes on past
+// U+10FFFF, is of characters written \xHH.
+static_assert(quotingRuns.front().first == 0x80);
+static_assert(quotingRuns.back().kind == QuotingClass::escaped);
 
 void appendEscaped(std::string& text, std::string_view bytes) {
     constexpr std::array<char, 17> hex{"0123456789ABCDEF"};
@@ -59,41 +25,70 @@ void appendEscaped(std::string& text, std::string_view bytes) {
     }
 }
 
+// One character of a quote (or one byte that is not valid UTF-8), with its
+// class where it stands on its own.
+struct QuotedCharacter {
+    std::string_view bytes;
+    QuotingClass kind;
+};
+
+QuotingClass classOf(const Utf8Decoding& decoded, bool utf8) {
+    if (decoded.form != Utf8Decoding::Form::valid) {
+        return QuotingClass::escaped;
+    }
+    if (decoded.value < 0x80) {
+        // Printable ASCII; C0 controls and DEL are not, and the quote and
+        // the backslash would read as the end of the quote or an escape.
+        const bool printable = decoded.value >= 0x20 && decoded.value < 0x7F &&
+                               decoded.value != '"' && decoded.value != '\\';
+        return printable ? QuotingClass::shown : QuotingClass::escaped;
+    }
+    return utf8 ? quotingClass(decoded.value) : QuotingClass::escaped;
+}
+
 }  // namespace
 
-bool shownAsItself(char32_t character) {
-    if (character < 0x80) {
-        // Printable ASCII; C0 controls and DEL are not.
-        return character >= 0x20 && character < 0x7F;
-    }
-    if ((character & 0xFFFEU) == 0xFFFEU) {
-        return false;  // the non-characters at the end of every plane
-    }
-    // The last range that starts at or below the character, if any.
+QuotingClass quotingClass(char32_t character) {
+    // The last run that starts at or below the character.
     const auto* const after = std::upper_bound(
-        escaped.begin(), escaped.end(), character,
-        [](char32_t c, const Range& range) { return c < range.first; });
-    if (after == escaped.begin()) {
-        return true;
+        quotingRuns.begin(), quotingRuns.end(), character,
+        [](char32_t c, const QuotingRun& run) { return c < run.first; });
+    if (after == quotingRuns.begin()) {
+        return QuotingClass::escaped;  // not a character beyond ASCII
     }
-    const Range& range = *std::prev(after);
-    return character > range.last;
+    return std::prev(after)->kind;
 }
 
 std::string quoteTyped(std::string_view bytes, bool cut, bool utf8) {
-    std::string text = "\"";
+    std::vector<QuotedCharacter> characters;
     while (!bytes.empty()) {
         const Utf8Decoding decoded = decodeUtf8(bytes);
-        const std::string_view character = bytes.substr(0, decoded.length);
-        const bool plain = decoded.form == Utf8Decoding::Form::valid &&
-                           (decoded.value < 0x80 || utf8) && shownAsItself(decoded.value) &&
-                           decoded.value != '"' && decoded.value != '\\';
-        if (plain) {
-            text += character;
-        } else {
-            appendEscaped(text, character);
-        }
+        characters.push_back({bytes.substr(0, decoded.length), classOf(decoded, utf8)});
         bytes.remove_prefix(decoded.length);
+    }
+    // Whether each stands as itself. A Prepend character needs one after it
+    // that does (from the end, so that a run of them is decided); a mark one
+    // before it that does. Neither ever needs the other back: a Prepend
+    // character is never a mark.
+    std::vector<bool> shown(characters.size());
+    bool nextShown = false;  // the closing quote mark
+    for (std::size_t i = characters.size(); i-- > 0;) {
+        const QuotingClass kind = characters[i].kind;
+        shown[i] = kind != QuotingClass::escaped && (kind != QuotingClass::joinsAfter || nextShown);
+        nextShown = shown[i];
+    }
+    bool previousShown = false;  // the opening quote mark
+    std::string text = "\"";
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (characters[i].kind == QuotingClass::joinsBefore && !previousShown) {
+            shown[i] = false;
+        }
+        if (shown[i]) {
+            text += characters[i].bytes;
+        } else {
+            appendEscaped(text, characters[i].bytes);
+        }
+        previousShown = shown[i];
     }
     text += '"';
     if (cut) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -14,17 +15,22 @@ namespace cramer {
 
 BlockInputBuffer::BlockInputBuffer() { setg(buffer_.data(), buffer_.data(), buffer_.data()); }
 
+std::size_t BlockInputBuffer::keepSinceMark() {
+    if (mark_ == nullptr) {
+        return 0;
+    }
+    const std::size_t kept =
+        std::min(static_cast<std::size_t>(gptr() - mark_), carried_.size() - carriedCount_);
+    std::copy_n(mark_, kept, carried_.data() + carriedCount_);
+    carriedCount_ += kept;
+    return kept;
+}
+
 BlockInputBuffer::int_type BlockInputBuffer::underflow() {
-    if (gptr() == egptr()) {
+    if (gptr() == egptr() && !ended_) {
         // What was taken since the mark leaves with this block: its first
         // characters are kept aside, for a message to quote.
-        std::size_t kept = 0;
-        if (mark_ != nullptr) {
-            kept = std::min(static_cast<std::size_t>(gptr() - mark_),
-                            carried_.size() - carriedCount_);
-            std::copy_n(mark_, kept, carried_.data() + carriedCount_);
-            carriedCount_ += kept;
-        }
+        const std::size_t kept = keepSinceMark();
         if (const std::size_t count = fill(buffer_.data(), buffer_.size()); count > 0) {
             if (mark_ != nullptr) {
                 mark_ = buffer_.data();
@@ -34,9 +40,38 @@ BlockInputBuffer::int_type BlockInputBuffer::underflow() {
             // At the end of the input the block stays as it is, and the
             // mark in it.
             carriedCount_ -= kept;
+            ended_ = true;
         }
     }
     return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
+}
+
+bool BlockInputBuffer::readOn(std::size_t count) {
+    if (count > maxReadOn) {
+        std::abort();  // a caller's bound: the block always has room for this many
+    }
+    const auto unreadCount = static_cast<std::size_t>(egptr() - gptr());
+    if (ended_ || unreadCount >= count) {
+        return false;
+    }
+    const std::size_t wanted = count - unreadCount;
+    if (static_cast<std::size_t>(buffer_.data() + buffer_.size() - egptr()) < wanted) {
+        // No room after them: the characters not yet taken move to the start
+        // of the block, as if it had been filled again with them.
+        (void)keepSinceMark();
+        std::memmove(buffer_.data(), gptr(), unreadCount);
+        if (mark_ != nullptr) {
+            mark_ = buffer_.data();
+        }
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + unreadCount);
+    }
+    const std::size_t more = fill(egptr(), wanted);
+    if (more == 0) {
+        ended_ = true;
+        return false;
+    }
+    setg(eback(), gptr(), egptr() + more);
+    return true;
 }
 
 std::string_view BlockInputBuffer::window() {

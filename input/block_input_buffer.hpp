@@ -25,6 +25,14 @@ public:
     // once the input is used up, or before the first read.
     [[nodiscard]] std::string_view unread() const;
 
+    // Reads on without taking anything: one read of at most the characters
+    // that unread() lacks to hold count of them, put after them (so that a
+    // regular file's give-back still counts them), with the mark kept. False,
+    // with nothing read, when unread() holds count already, at the end of the
+    // input or after a failed read. count is at most maxReadOn.
+    static constexpr std::size_t maxReadOn = 64;
+    bool readOn(std::size_t count);
+
     // Marks where a number starts; sinceMark() then gives the first
     // characters taken since, up to keptSinceMark of them, also when the
     // number went on into a new block: that many are kept aside when the
@@ -48,10 +56,15 @@ protected:
     int_type underflow() override;
 
 private:
+    // Keeps aside the first characters taken since the mark in this block,
+    // as far as there is room; gives the count kept.
+    std::size_t keepSinceMark();
+
     std::array<char, 65536> buffer_;  // filled before it is read: no need to clear it
     const char* mark_ = nullptr;      // null: nothing marked; the block's start once filled since
     std::array<char, keptSinceMark> carried_;  // taken since the mark, from earlier blocks
     std::size_t carriedCount_ = 0;
+    bool ended_ = false;  // a read gave the end of the input: none is tried again
 };
 
 // Reads a file descriptor (standard input) block by block. A UTF-8

@@ -26,26 +26,33 @@ constexpr std::array<Coefficient, 6> coefficients{{
     {"Y2", &EquationPair::Y2, &TypedPair::Y2},
 }};
 
+// What was typed where a number failed, for the message: read on as far
+// as the quote needs for the failure that it names (quoted), else only
+// what was read already.
+TypedText typedThere(std::string_view taken, BlockInputBuffer& input, bool quoted) {
+    return quoted ? readTypedText(taken, input) : typedText(taken, input.unread());
+}
+
 // Why the number just scanned from input cannot be taken, if it cannot.
 std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
-                                        const ScannedNumber& number,
-                                        const BlockInputBuffer& input) {
+                                        const ScannedNumber& number, BlockInputBuffer& input,
+                                        bool quoted) {
     if (const int error = input.readError(); error != 0) {
         return InputFailure{coefficient.name, ScanFailure::noInput, error, {}};
     }
-    const std::string_view following = input.unread();
     if (number.failure != ScanFailure::none && input.utf16()) {
         return InputFailure{coefficient.name, number.failure, 0, {}, false, true};
     }
     if (number.failure != ScanFailure::none) {
         return InputFailure{coefficient.name, number.failure, 0,
-                            typedText(input.sinceMark(), following)};
+                            typedThere(input.sinceMark(), input, quoted)};
     }
     // The character that ended the number was looked at already; the
-    // input past it is not read (at a terminal that would wait).
-    if (!following.empty() && !isWhiteSpace(following.front())) {
-        return InputFailure{coefficient.name, ScanFailure::none, 0, typedText({}, following), true,
-                            false, number.value};
+    // input past it is read only for a quote.
+    if (const std::string_view following = input.unread();
+        !following.empty() && !isWhiteSpace(following.front())) {
+        return InputFailure{coefficient.name, ScanFailure::none, 0, typedThere({}, input, quoted),
+                            true, false, number.value};
     }
     return std::nullopt;
 }
@@ -67,7 +74,8 @@ EquationInput readEquationPair() {
             continue;
         }
         const ScannedNumber number = scanNumber(std::cin, *buffer);
-        std::optional<InputFailure> failure = checkNumber(coefficient, number, *buffer);
+        std::optional<InputFailure> failure =
+            checkNumber(coefficient, number, *buffer, !input.failure);
         // A number run into the next text was still read, as the stream
         // reads it: the reading goes on from that text.
         readFailed = failure && !failure->followedByText;

@@ -38,8 +38,10 @@ struct EquationInput {
 // number whose reading met a failed read of standard input is a failed read
 // too, whatever was scanned before the failure: it holds 0. A number run
 // into what follows it is kept, and the reading goes on, as the stream's
-// does; the failure given is the first. Nothing is ever read for a
-// message: what it quotes was read already.
+// does; the failure given is the first. For its message, what was typed
+// there is read on as far as the quote needs (readTypedText), without
+// taking it: the numbers read and what a regular file is given back do not
+// change.
 EquationInput readEquationPair();
 
 }  // namespace cramer

@@ -9,6 +9,7 @@ namespace cramer {
 
 // One byte past the quote tells that it was cut.
 static_assert(BlockInputBuffer::keptSinceMark > TypedText::maxBytes);
+static_assert(BlockInputBuffer::maxReadOn > TypedText::maxBytes);
 
 namespace {
 
@@ -39,6 +40,19 @@ TypedText typedText(std::string_view taken, std::string_view following) {
         }
     }
     return typed;
+}
+
+TypedText readTypedText(std::string_view taken, BlockInputBuffer& input) {
+    // The byte at maxBytes decides the cut; the cut moves back over the
+    // bytes before it, which are already there.
+    const std::size_t needed =
+        taken.size() > TypedText::maxBytes ? 0 : TypedText::maxBytes + 1 - taken.size();
+    std::string_view following = input.unread();
+    while (std::none_of(following.begin(), following.end(), isWhiteSpace) &&
+           input.readOn(needed)) {
+        following = input.unread();
+    }
+    return typedText(taken, following);
 }
 
 }  // namespace cramer

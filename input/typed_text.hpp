@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "input/block_input_buffer.hpp"
+
 namespace cramer {
 
 // What was typed, for a message to quote: the bytes from where a number
@@ -18,5 +20,15 @@ struct TypedText {
 // The characters that the failed read took, then those that follow them,
 // up to the first white space. Both come from what was already read.
 TypedText typedText(std::string_view taken, std::string_view following);
+
+// The same, with what follows read on from input (without taking it) as
+// far as the quote needs and no further: until it holds white space, or
+// one character past the most that the quote can hold, which tells
+// whether it was cut and whether the cut falls inside a character; or the
+// input ends. However the input arrives (across the end of a block, in a
+// pipe's separate writes), the quote is the one that the same bytes give
+// in one piece. At a terminal a read waits only where a line was handed
+// over without its end (Ctrl+D part-way through a line).
+TypedText readTypedText(std::string_view taken, BlockInputBuffer& input);
 
 }  // namespace cramer

@@ -13,14 +13,17 @@ they are folded before comparing.
 Output is captured through files, since wine's helper processes can keep a
 pipe open after the program has ended.
 """
+import fcntl
 import os
 import signal
+import struct
 import subprocess
 import tempfile
+import termios
 import time
 import unittest
 
-from harness import ARGS, COMMAND, GOLDEN, ROUNDED_TO_ZERO, WORKED_INPUT, golden, run_tests
+from harness import ARGS, COMMAND, DEADLINE, GOLDEN, ROUNDED_TO_ZERO, WORKED_INPUT, golden, run_tests
 
 WINDOWS = ARGS.windows
 
@@ -390,6 +393,17 @@ class BlockBoundary(unittest.TestCase):
              'cramer: cannot read A: "1ex" is not a number\n'),
             ("a long number across the end", "1" * 45 + "ex 2 3 4 5 6\n", 20, "empty_input", 1,
              'cramer: cannot read A: "' + "1" * 40 + '"... is not a number\n'),
+            # What follows is read on as far as the quote needs: a character
+            # whose first byte ends the block, a word, and a quote of 40
+            # bytes cut after the end.
+            ("a minus whose first byte ends the block", "1\u22122 5\n", 2, "a_sign_alone", 1,
+             followed_by("A", "\u22122", MINUS.format("\u2212"))),
+            ("a word across the end", "1 abcdef 5\n", 4, "a_sign_alone", 1,
+             not_a_number("K", "abcdef")),
+            ("a cut quote across the end", f"1 {FORTY}u 5\n", 10, "a_sign_alone", 1,
+             f'cramer: cannot read K: "{FORTY}"... is not a number\n'),
+            ("a cut inside a character across the end", "1 " + "a" * 38 + "\u2212 5\n", 3,
+             "a_sign_alone", 1, 'cramer: cannot read K: "' + "a" * 38 + '"... is not a number\n'),
         ]
         for name, text, before, golden_name, status, stderr in cases:
             with self.subTest(name), tempfile.TemporaryFile() as numbers:
@@ -399,6 +413,95 @@ class BlockBoundary(unittest.TestCase):
                 self.assertEqual(result.stdout, fold(golden(golden_name)))
                 self.assertEqual(result.stderr.decode(), stderr)
                 self.assertEqual(result.returncode, status)
+
+
+def pipe_unread(fd):
+    """The count of bytes in a pipe that no one has read yet."""
+    return struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4))[0]
+
+
+class QuoteReadOn(unittest.TestCase):
+    """A pipe written in pieces: the quote and its hint are those of the same
+    bytes written at once, and no more is read than the quote needs."""
+
+    def run_in_pieces(self, first, rest, keep_open=False):
+        """cramer on a pipe that holds first when it starts; rest is written
+        once cramer has read all of first. The bytes left unread in the pipe
+        are returned with the result."""
+        read_end, write_end = os.pipe()
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            try:
+                os.write(write_end, first)
+                process = subprocess.Popen([*COMMAND], stdin=read_end, stdout=out, stderr=err,
+                                           start_new_session=True)
+                end = time.monotonic() + DEADLINE
+                while pipe_unread(write_end) > 0 and time.monotonic() < end:
+                    time.sleep(0.01)
+                self.assertEqual(pipe_unread(write_end), 0, "cramer did not read the first piece")
+                os.write(write_end, rest)
+                if not keep_open:
+                    os.close(write_end)
+                status = process.wait(timeout=60)
+                left = pipe_unread(read_end)
+            finally:
+                os.close(read_end)
+                if keep_open:
+                    os.close(write_end)
+            out.seek(0)
+            err.seek(0)
+            return Result(status, fold(out.read()), fold(err.read())), left
+
+    def test_pieces_give_the_quote_of_the_whole(self):
+        cases = [
+            ("a minus split inside", b"1\xe2", b"\x88\x922 5\n", "a_sign_alone", 1,
+             followed_by("A", "\u22122", MINUS.format("\u2212"))),
+            ("a letter, then a digit", b"1x", b"2 5\n", "a_sign_alone", 1, followed_by("A", "x2")),
+            ("a word split", b"a", b"bc 5\n", "empty_input", 1, not_a_number("A", "abc")),
+            ("a cut quote", b"1 " + FORTY[:20].encode(), FORTY[20:].encode() + b"u 5\n",
+             "a_sign_alone", 1, f'cramer: cannot read K: "{FORTY}"... is not a number\n'),
+        ]
+        for name, first, rest, golden_name, status, stderr in cases:
+            with self.subTest(name):
+                result, _ = self.run_in_pieces(first, rest)
+                self.assertEqual(result.stdout, fold(golden(golden_name)))
+                self.assertEqual(result.stderr.decode(), stderr)
+                self.assertEqual(result.returncode, status)
+
+    def test_no_more_read_than_the_quote_needs(self):
+        # A full block ending in the first byte of a minus: the quote needs
+        # 40 bytes more, one past the most it holds. The rest stays in the
+        # pipe, which is left open: a read past them would wait for ever.
+        first = b" " * 65534 + b"1\xe2"
+        rest = b"\x88\x92" + b"2" * 100 + b" 5\n"
+        result, left = self.run_in_pieces(first, rest, keep_open=True)
+        self.assertEqual(result.stderr.decode(),
+                         'cramer: A is followed by "\u2212' + "2" * 37 + '"..., which is not part'
+                         ' of a number: ' + MINUS.format("\u2212") + "\n")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(left, len(rest) - 40)
+
+    def test_nothing_read_for_a_later_failure(self):
+        # The message names the first run-in number; the sixth runs into an
+        # "x" too, but its quote is not shown: nothing is read on for it, so
+        # cramer ends with the pipe still open.
+        result, _ = self.run_in_pieces(b"3.5.2 1 1 1 -1x", b"", keep_open=True)
+        self.assertEqual((result.stdout, result.stderr.decode(), result.returncode),
+                         (fold(golden("run_in_a")), followed_by("A", ".2"), 1))
+
+    @unittest.skipIf(WINDOWS, "standard input is read in text mode on Windows")
+    def test_a_regular_file_is_given_back_after_reading_on(self):
+        # The block ends in the first byte of the minus; what was read on for
+        # the quote goes back too, so the next run starts at the minus.
+        with tempfile.TemporaryFile() as numbers:
+            numbers.write(b" " * 65534 + "1\u22122 5\n".encode())
+            numbers.seek(0)
+            first = run("", stdin=numbers.fileno())
+            self.assertEqual(os.lseek(numbers.fileno(), 0, os.SEEK_CUR), 65535)
+            second = run("", stdin=numbers.fileno())
+        self.assertEqual(first.stderr.decode(),
+                         followed_by("A", "\u22122", MINUS.format("\u2212")))
+        self.assertEqual(second.stderr.decode(),
+                         not_a_number("A", "\u22122", MINUS.format("\u2212")))
 
 
 class TwoRunsOnOneInput(unittest.TestCase):

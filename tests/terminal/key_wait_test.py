@@ -10,6 +10,7 @@ import resource
 import signal
 import subprocess
 import sys
+import termios
 import time
 import unittest
 from pathlib import Path
@@ -388,6 +389,40 @@ class KeyWait(unittest.TestCase):
         with Terminal() as terminal:
             terminal.type(b"[A")
             self.assertEqual(terminal.unread(), 2)
+
+
+IUTF8 = getattr(termios, "IUTF8", 0o40000)  # Linux's value; Python's termios lacks it
+
+
+class MessageOnTheTerminal(unittest.TestCase):
+    """Standard error on the terminal: characters beyond ASCII as themselves
+    only when the terminal's input flags say that it takes UTF-8."""
+
+    def test_characters_as_themselves_only_on_a_utf8_terminal(self):
+        typed = "1 \u22123\u00db 5\n".encode()  # 0x9B, in the Û, is CSI in Latin-1
+        quoted = {True: "\u22123\u00db", False: "\\xE2\\x88\\x923\\xC3\\x9B"}
+        hint = {True: "\u2212", False: "\\xE2\\x88\\x92"}
+        for utf8 in (True, False):
+            with self.subTest(IUTF8=utf8), Terminal() as terminal:
+                settings = terminal.settings()
+                settings[0] = settings[0] | IUTF8 if utf8 else settings[0] & ~IUTF8
+                termios.tcsetattr(terminal.slave, termios.TCSANOW, settings)
+                terminal.start(COMMAND, stdin=typed, stdout=b"", stderr=None)
+                self.assertEqual(terminal.finish(), 1)
+                self.assertEqual(terminal.shown.decode(),
+                                 f'cramer: cannot read K: "{quoted[utf8]}" is not a number:'
+                                 f' "{hint[utf8]}" is not the minus sign "-"\r\n')
+
+    def test_a_quote_read_on_at_the_end_of_the_input(self):
+        # Ctrl+D hands over "1-" without a line end; the quote reads on and
+        # meets the end of the input (the second Ctrl+D). Nothing is read
+        # after that: K then ends at the end of the input too.
+        with Terminal() as terminal:
+            terminal.start(COMMAND, stdin=None, stdout=b"")
+            terminal.type(b"1-\x04\x04")
+            self.assertEqual(terminal.finish(), 1)
+            self.assertEqual(terminal.output("stderr").decode(),
+                             'cramer: A is followed by "-", which is not part of a number\n')
 
 
 if __name__ == "__main__":

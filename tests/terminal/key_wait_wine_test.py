@@ -86,5 +86,26 @@ class KeyWaitUnderWine(unittest.TestCase):
                 self.assertEqual(terminal.finish(), 0)
 
 
+class MessageOnTheConsole(unittest.TestCase):
+    """Standard error on the console: at code page 65001 the characters
+    typed show as themselves; at another, every byte past ASCII is \\xHH."""
+
+    def test_code_pages(self):
+        quoted = {65001: "\u22123", 437: "\\xE2\\x88\\x923"}
+        hint = {65001: "\u2212", 437: "\\xE2\\x88\\x92"}
+        for page in (65001, 437):
+            with self.subTest(page=page), Terminal() as terminal:
+                values = terminal.file("values", "1 \u22123 5\n".encode())
+                report = terminal.file("report")
+                terminal.start([*ARGS.emulator, "cmd.exe", "/c",
+                                f"chcp {page} & Z:{CRAMER} < Z:{values} > Z:{report}"],
+                               stdin=None, stdout=None, stderr=None)
+                self.assertEqual(terminal.finish(), 1)
+                self.assertTrue(terminal.screen_text().endswith(
+                    f'cramer:cannotreadK:"{quoted[page]}"isnotanumber:'
+                    f'"{hint[page]}"isnottheminussign"-"'),
+                    terminal.screen_text()[-200:])
+
+
 if __name__ == "__main__":
     run_tests()
