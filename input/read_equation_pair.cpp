@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iostream>
+#include <string>
 #include <utility>
 
 #include "input/standard_input.hpp"
@@ -9,22 +10,6 @@
 
 namespace cramer {
 namespace {
-
-struct Coefficient {
-    const char* name;
-    double EquationPair::*field;
-    TypedDecimal TypedPair::*typed;
-};
-
-// In the order they are asked for.
-constexpr std::array<Coefficient, 6> coefficients{{
-    {"A", &EquationPair::A, &TypedPair::A},
-    {"K", &EquationPair::K, &TypedPair::K},
-    {"Y1", &EquationPair::Y1, &TypedPair::Y1},
-    {"B", &EquationPair::B, &TypedPair::B},
-    {"Q", &EquationPair::Q, &TypedPair::Q},
-    {"Y2", &EquationPair::Y2, &TypedPair::Y2},
-}};
 
 // Why the number just scanned from input cannot be taken, if it cannot.
 std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
@@ -44,8 +29,11 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
     // The character that ended the number was looked at already; the
     // input past it is not read (at a terminal that would wait).
     if (!following.empty() && !isWhiteSpace(following.front())) {
+        // What was taken since the mark is the number itself.
+        const std::string typed = input.sinceMark();
         return InputFailure{coefficient.name, ScanFailure::none, 0, typedText({}, following), true,
-                            false, number.value};
+                            false, number.value, typed,
+                            typed.size() >= BlockInputBuffer::keptSinceMark};
     }
     return std::nullopt;
 }
@@ -55,7 +43,8 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
 EquationInput readEquationPair() {
     EquationInput input;
     bool readFailed = false;  // then nothing more is read
-    for (const Coefficient& coefficient : coefficients) {
+    for (std::size_t index = 0; index < coefficients.size(); ++index) {
+        const Coefficient& coefficient = coefficients[index];
         printPrompt(coefficient.name);
         if (readFailed) {
             continue;
@@ -63,6 +52,7 @@ EquationInput readEquationPair() {
         BlockInputBuffer* const buffer = standardInput();
         if (buffer == nullptr) {
             input.failure = InputFailure{coefficient.name, ScanFailure::noInput, 0, {}};
+            input.unreadFrom = index;
             readFailed = true;
             continue;
         }
@@ -71,6 +61,9 @@ EquationInput readEquationPair() {
         // A number run into the next text was still read, as the stream
         // reads it: the reading goes on from that text.
         readFailed = failure && !failure->followedByText;
+        if (readFailed) {
+            input.unreadFrom = index;
+        }
         if (failure && failure->readError != 0) {
             std::cin.setstate(std::ios_base::failbit);
         } else {

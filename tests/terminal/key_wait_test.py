@@ -135,7 +135,7 @@ class KeyWait(unittest.TestCase):
             terminal.wait_until_raw()
             self.assertEqual(terminal.output("stderr").decode(),
                              'cramer: A is followed by "abc", which is not part of a number:'
-                             ' type the number alone (12)\n')
+                             ' type the number alone: 12; the report took 0 for K, Y1, B, Q and Y2\n')
             terminal.type(b"x")
             self.assertEqual(terminal.finish(), 1)
 
@@ -170,7 +170,8 @@ class KeyWait(unittest.TestCase):
                 self.assertEqual(bytes(terminal.shown).replace(b"\r\n", b"\n"),
                                  golden("empty_input"))
                 self.assertEqual(terminal.output("stderr").decode(),
-                                 "cramer: cannot read A: Bad file descriptor\n")
+                                 "cramer: cannot read A: Bad file descriptor;"
+                                 " the report took 0 for every number\n")
 
     def test_keys_in_pieces(self):
         for name, pieces in KEYS_IN_PIECES:
