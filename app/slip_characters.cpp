@@ -19,8 +19,8 @@ struct Row {
     const char* name;
 };
 
-constexpr int superscriptMinus = 10;
-constexpr int superscriptPlus = 11;
+constexpr int superscriptMinus = LookAlike::superscriptMinus;
+constexpr int superscriptPlus = LookAlike::superscriptPlus;
 
 // In order of code point, for a binary search; runs never overlap (the unit
 // test holds a row at both ends of each). The minus signs and hyphens are

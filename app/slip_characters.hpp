@@ -16,10 +16,13 @@ struct LookAlike {
         point,        // stands for "."
         slash,        // a fraction typed with it: stands for "/"
         times,        // a power of ten typed with it: stands for "*"
-        superscript,  // a digit (value) or a sign (value 10: "-", 11: "+") of a power
+        superscript,  // a digit (value) or a sign (the values below) of a power
         space,        // stands for a space that is not white space here
         invisible,    // stands for nothing: it cannot be seen
     };
+    static constexpr int superscriptMinus = 10;
+    static constexpr int superscriptPlus = 11;
+
     Kind kind;
     int value;         // for digit and superscript
     const char* name;  // "a minus sign", "a thin space": what it is, in words

@@ -18,11 +18,12 @@ using Kind = LookAlike::Kind;
 
 // What was typed, with each look-alike character replaced by the ASCII it
 // stands for, so that one set of rules reads "−3" as it reads "-3". A space
-// that is not white space here stands as '_', a fraction character as
-// fractionMark, any other character beyond ASCII as otherMark; an invisible
-// character is left out.
+// that is not white space here stands as spaceMark, a fraction character as
+// fractionMark, a control character or any other character beyond ASCII
+// as otherMark; an invisible character is left out.
 constexpr char fractionMark = '\x01';
 constexpr char otherMark = '\x02';
+constexpr char spaceMark = '\x03';
 
 struct Typed {
     std::string text;               // as the rules read it
@@ -113,7 +114,8 @@ Typed readTyped(std::string_view typed, const SlipPlace& place) {
         }
         const char32_t value = decoded.value;
         if (value < 0x80) {
-            result.text += static_cast<char>(value);
+            const bool control = value < 0x20 || value == 0x7F;  // never a mark's stand-in
+            result.text += control ? otherMark : static_cast<char>(value);
             inPower = false;
             continue;
         }
@@ -131,23 +133,26 @@ Typed readTyped(std::string_view typed, const SlipPlace& place) {
         if (look->kind == Kind::superscript) {
             // A superscript sign stands for a power's sign only before a
             // superscript digit; alone it looks like a sign.
-            const bool sign = look->value >= 10;
+            const bool sign = look->value == LookAlike::superscriptMinus ||
+                              look->value == LookAlike::superscriptPlus;
             bool digitFollows = !sign;
             if (sign && !bytes.empty()) {
                 const Utf8Decoding next = decodeUtf8(bytes);
                 const std::optional<LookAlike> after =
                     next.form == Utf8Decoding::Form::valid ? lookAlike(next.value) : std::nullopt;
-                digitFollows = after && after->kind == Kind::superscript && after->value < 10;
+                digitFollows = after && after->kind == Kind::superscript && after->value <= 9;
             }
             if (digitFollows) {
                 if (!inPower) {
                     result.text += '^';
                     inPower = true;
                 }
-                result.text += sign ? (look->value == 10 ? '-' : '+') : static_cast<char>('0' + look->value);
+                const bool minus = look->value == LookAlike::superscriptMinus;
+                result.text += sign ? (minus ? '-' : '+') : static_cast<char>('0' + look->value);
                 continue;
             }
-            look = LookAlike{look->value == 10 ? Kind::minus : Kind::plus, 0, look->name};
+            look = LookAlike{look->value == LookAlike::superscriptMinus ? Kind::minus : Kind::plus, 0,
+                             look->name};
         }
         inPower = false;
         switch (look->kind) {
@@ -157,7 +162,7 @@ Typed readTyped(std::string_view typed, const SlipPlace& place) {
             case Kind::point: result.text += '.'; break;
             case Kind::slash: result.text += '/'; break;
             case Kind::times: result.text += '*'; break;
-            case Kind::space: result.text += '_'; break;
+            case Kind::space: result.text += spaceMark; break;
             case Kind::invisible: result.invisible = true; break;
             case Kind::superscript: break;
         }
@@ -466,10 +471,10 @@ std::string separatorHint(const Typed& typed) {
 
 // "1 000" typed with a space that is not white space here.
 std::string spaceGroupHint(const Typed& typed) {
-    if (typed.text.find('_') == std::string::npos) {
+    if (typed.text.find(spaceMark) == std::string::npos) {
         return {};
     }
-    const std::optional<std::string> grouped = groupedReading(typed.text, '_');
+    const std::optional<std::string> grouped = groupedReading(typed.text, spaceMark);
     return grouped ? "type " + *grouped + " if it groups the digits, or an ordinary space between two numbers"
                    : std::string();
 }

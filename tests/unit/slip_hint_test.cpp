@@ -123,6 +123,8 @@ const HintCase hintCases[] = {
     {"letters", "3", "x", "type the number alone: 3"},
     {"letters after an exponent", "1e5", "abc", "type the number alone: 1e5"},
     {"hexadecimal", "0", "x10", ""},
+    {"underscores", "1", "_000", ""},
+    {"a control character", "1", "\x03" "000", ""},
     // No slip that a hint can help with.
     {"symbols", nullptr, "\u00e9\u20ac", ""},
     {"run into a sign", "1", "-2", ""},
