@@ -18,8 +18,9 @@ namespace {
 
 // One message line, put together before it is written in one write, so
 // that another writer to the same place cannot split it. The longest line
-// (a quote of 40 bytes, each written \xHH, and a hint that quotes one
-// character) is far shorter than the room.
+// (a quote of 40 bytes, each written \xHH, a hint that names two readings
+// of a number and its quote, 88 bytes each, and the numbers the report
+// took as 0) is far shorter than the room.
 class MessageLine {
 public:
     MessageLine& operator<<(std::string_view text) {
@@ -36,7 +37,7 @@ public:
     }
 
 private:
-    std::array<char, 512> room_;  // written before it is read: no need to clear it
+    std::array<char, 1024> room_;  // written before it is read: no need to clear it
     std::size_t size_ = 0;
 };
 
@@ -47,8 +48,38 @@ void writeQuoted(MessageLine& line, const TypedText& typed) {
 
 // What to type instead, for a usual slip.
 void writeHint(MessageLine& line, const TypedText& typed, const SlipPlace& place) {
-    if (const std::string hint = slipHint(typed.bytes, place, errorsShowUtf8()); !hint.empty()) {
+    if (const std::string hint = slipHint(typed.bytes, typed.cut, place, errorsShowUtf8());
+        !hint.empty()) {
         line << ": " << hint;
+    }
+}
+
+// "; the report took 0 for Q and Y2": what the report holds for the numbers
+// that were not read. The first of them holds the largest double of its
+// sign when it was too large; every other one, 0.
+void writeUnread(MessageLine& line, const EquationInput& input) {
+    const std::size_t from = input.unreadFrom;
+    if (from >= coefficients.size()) {
+        return;  // every number was read
+    }
+    line << "; the report took ";
+    std::size_t zeros = from;
+    if (const double first = input.pair.*coefficients[from].field; first != 0.0) {
+        line << (first < 0.0 ? "minus the largest double" : "the largest double") << " for "
+             << coefficients[from].name;
+        if (++zeros == coefficients.size()) {
+            return;
+        }
+        line << " and ";
+    }
+    line << "0 for ";
+    if (zeros == 0) {
+        line << "every number";
+        return;
+    }
+    for (std::size_t i = zeros; i < coefficients.size(); ++i) {
+        const bool last = i + 1 == coefficients.size();
+        line << (i == zeros ? "" : last ? " and " : ", ") << coefficients[i].name;
     }
 }
 
@@ -57,7 +88,7 @@ void describeInputFailure(MessageLine& line, const InputFailure& failure) {
         line << failure.name << " is followed by ";
         writeQuoted(line, failure.typed);
         line << ", which is not part of a number";
-        writeHint(line, failure.typed, SlipPlace{true, failure.number});
+        writeHint(line, failure.typed, SlipPlace{true, failure.numberTyped, failure.numberCut});
         return;
     }
     line << "cannot read " << failure.name << ": ";
@@ -210,6 +241,7 @@ int reportOutcome(std::ostream& errors, const EquationInput& input,
     line << "cramer: ";
     if (input.failure) {
         describeInputFailure(line, *input.failure);
+        writeUnread(line, input);
         line.writeTo(errors);
         status = 1;
     } else if (describeSolution(line, input, solution)) {

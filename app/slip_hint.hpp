@@ -6,17 +6,21 @@
 namespace cramer {
 
 // Where a quote of what was typed stands: from the start of a number that
-// could not be read, or right after a number, then with that number.
+// could not be read, or right after a number, then with that number's own
+// characters as typed (numberCut: only the first of them).
 struct SlipPlace {
     bool afterNumber = false;
-    double number = 0.0;
+    std::string_view number;
+    bool numberCut = false;
 };
 
-// A few plain words on what to type instead, when what was quoted starts
-// with one of the usual slips (a typographic minus, a fraction, a decimal
-// comma, a letter after a number, a space that is not white space here,
-// full-width digits); empty otherwise. utf8: whether a character may be
-// quoted as itself.
-std::string slipHint(std::string_view typed, const SlipPlace& place, bool utf8);
+// A few plain words on what to type instead, when what was typed (the
+// number's text and the quote, up to white space; cut: the quote was cut)
+// holds one of the usual slips: a look-alike character, a list or grouped
+// digits, a decimal comma, a fraction, a power of ten, an equation typed
+// whole, and so on (the table in slip_hint.cpp). Empty otherwise. A value
+// is given only when every likely reading of what was typed gives it.
+// utf8: whether a character may be quoted as itself.
+std::string slipHint(std::string_view typed, bool cut, const SlipPlace& place, bool utf8);
 
 }  // namespace cramer

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iostream>
+#include <string>
 #include <utility>
 
 #include "input/standard_input.hpp"
@@ -9,22 +10,6 @@
 
 namespace cramer {
 namespace {
-
-struct Coefficient {
-    const char* name;
-    double EquationPair::*field;
-    TypedDecimal TypedPair::*typed;
-};
-
-// In the order they are asked for.
-constexpr std::array<Coefficient, 6> coefficients{{
-    {"A", &EquationPair::A, &TypedPair::A},
-    {"K", &EquationPair::K, &TypedPair::K},
-    {"Y1", &EquationPair::Y1, &TypedPair::Y1},
-    {"B", &EquationPair::B, &TypedPair::B},
-    {"Q", &EquationPair::Q, &TypedPair::Q},
-    {"Y2", &EquationPair::Y2, &TypedPair::Y2},
-}};
 
 // What was typed where a number failed, for the message: read on as far
 // as the quote needs for the failure that it names (quoted), else only
@@ -51,8 +36,11 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
     // input past it is read only for a quote.
     if (const std::string_view following = input.unread();
         !following.empty() && !isWhiteSpace(following.front())) {
+        // What was taken since the mark is the number itself.
+        const std::string typed = input.sinceMark();
         return InputFailure{coefficient.name, ScanFailure::none, 0, typedThere({}, input, quoted),
-                            true, false, number.value};
+                            true, false, number.value, typed,
+                            typed.size() >= BlockInputBuffer::keptSinceMark};
     }
     return std::nullopt;
 }
@@ -62,7 +50,8 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
 EquationInput readEquationPair() {
     EquationInput input;
     bool readFailed = false;  // then nothing more is read
-    for (const Coefficient& coefficient : coefficients) {
+    for (std::size_t index = 0; index < coefficients.size(); ++index) {
+        const Coefficient& coefficient = coefficients[index];
         printPrompt(coefficient.name);
         if (readFailed) {
             continue;
@@ -70,6 +59,7 @@ EquationInput readEquationPair() {
         BlockInputBuffer* const buffer = standardInput();
         if (buffer == nullptr) {
             input.failure = InputFailure{coefficient.name, ScanFailure::noInput, 0, {}};
+            input.unreadFrom = index;
             readFailed = true;
             continue;
         }
@@ -79,6 +69,9 @@ EquationInput readEquationPair() {
         // A number run into the next text was still read, as the stream
         // reads it: the reading goes on from that text.
         readFailed = failure && !failure->followedByText;
+        if (readFailed) {
+            input.unreadFrom = index;
+        }
         if (failure && failure->readError != 0) {
             std::cin.setstate(std::ios_base::failbit);
         } else {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "input/equation_pair.hpp"
 #include "input/number_scanner.hpp"
@@ -23,12 +26,39 @@ struct InputFailure {
     bool followedByText = false;
     bool utf16 = false;  // the input is UTF-16 text, which no number is read from
     double number = 0.0;  // for followedByText: the number read before the text
+    // For followedByText: that number's own characters as typed, the first
+    // BlockInputBuffer::keptSinceMark of them (numberCut: there were more).
+    std::string numberTyped{};
+    bool numberCut = false;
 };
+
+// A coefficient: its name in the prompts and messages, where it is held.
+struct Coefficient {
+    const char* name;
+    double EquationPair::*field;
+    TypedDecimal TypedPair::*typed;
+};
+
+// In the order they are asked for.
+inline constexpr std::array<Coefficient, 6> coefficients{{
+    {"A", &EquationPair::A, &TypedPair::A},
+    {"K", &EquationPair::K, &TypedPair::K},
+    {"Y1", &EquationPair::Y1, &TypedPair::Y1},
+    {"B", &EquationPair::B, &TypedPair::B},
+    {"Q", &EquationPair::Q, &TypedPair::Q},
+    {"Y2", &EquationPair::Y2, &TypedPair::Y2},
+}};
 
 struct EquationInput {
     EquationPair pair;
     TypedPair typed;  // the numbers read, as typed
     std::optional<InputFailure> failure;
+    // The index in coefficients of the first number that could not be
+    // read, coefficients.size() when every one was read (a number run into
+    // what follows it was read). From there on the pair holds what a
+    // failed read leaves: 0, or for that first number the largest double
+    // of its sign when it was too large.
+    std::size_t unreadFrom = coefficients.size();
 };
 
 // Writes the six prompts and reads the six coefficients from standard

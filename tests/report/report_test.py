@@ -32,7 +32,29 @@ NO_ROOT_TYPED = "cramer: no unique solution: the determinant of the numbers type
 WITHIN_ROUNDING = ("cramer: the determinant is 0 within rounding: the solution shown is not"
                    " reliable\n")
 OUT_OF_RANGE = "cramer: the solution is out of the range of a double\n"
-UTF16 = "cramer: cannot read A: the input is UTF-16 text; save it as UTF-8\n"
+NAMES = ("A", "K", "Y1", "B", "Q", "Y2")  # in the order they are asked for
+
+
+def took(name, largest=None):
+    """How a status-1 message ends when the numbers from name on were not
+    read: the report took 0 for them, or for name the largest double of its
+    sign ("" or "minus ") when it was too large."""
+    rest = list(NAMES[NAMES.index(name):])
+    said = []
+    if largest is not None:
+        said.append(f"{largest}the largest double for {rest.pop(0)}")
+    if rest:
+        names = "every number" if len(rest) == 6 else (
+            rest[0] if len(rest) == 1 else ", ".join(rest[:-1]) + " and " + rest[-1])
+        said.append(f"0 for {names}")
+    return "; the report took " + " and ".join(said) + "\n"
+
+
+def cannot_read(name, why, largest=None):
+    return f"cramer: cannot read {name}: {why}" + took(name, largest)
+
+
+UTF16 = cannot_read("A", "the input is UTF-16 text; save it as UTF-8")
 FORTY = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN"  # 40 bytes, the most a quote holds
 
 
@@ -71,19 +93,27 @@ def doubtful(unknowns):
             " not reliable\n")
 
 
-def followed_by(name, quoted, hint=""):
+def followed_by(name, quoted, hint="", then=None):
+    """then: the first number that could not be read after it, if any."""
     return (f'cramer: {name} is followed by "{quoted}", which is not part of a number'
-            + (f": {hint}" if hint else "") + "\n")
+            + (f": {hint}" if hint else "") + (took(then) if then else "\n"))
 
 
 def not_a_number(name, quoted, hint=""):
-    return f'cramer: cannot read {name}: "{quoted}" is not a number' + (f": {hint}" if hint else "") + "\n"
+    return cannot_read(name, f'"{quoted}" is not a number' + (f": {hint}" if hint else ""))
 
 
-COMMA = 'the decimal point is "." ({})'
-FRACTION = "type a fraction as a decimal ({})"
-ALONE = "type the number alone ({})"
-MINUS = '"{}" is not the minus sign "-"'
+COMMA = 'the decimal point is ".": type {}'
+FRACTION = "type a fraction as a decimal: {}"
+ABOUT = "type a fraction as a decimal, about {}"
+ALONE = "type the number alone: {}"
+MINUS = '"{}", {}, is not the minus sign "-": {}'
+SPACE = "U+{:04X}, {}, is not white space here: type an ordinary space"
+TWO_POINTS = "type one decimal point at most"
+TYPOGRAPHIC_MINUS = MINUS.format("\u2212", "a typographic minus sign", "{}")
+# A number run into a look-alike minus: 1−2 may be 1 and -2, or 1 minus 2.
+RUN_INTO_MINUS = TYPOGRAPHIC_MINUS.format('type "-" instead')
+INVISIBLE = "there is U+{:04X}, {}, which cannot be seen: type the number again without it"
 
 
 SUBNORMAL_DET = "1 4.450147717014404e-308 1 1 4.450147717014403e-308 1\n"
@@ -100,7 +130,7 @@ CASES = [
     # passed over; after the first number it is not a number.
     ("byte_order_mark", "\ufeff2 3 8 1 -1 -1\n", "second_example", 0, ""),
     ("byte_order_mark_later", "2\ufeff 3 8 1 -1 -1\n", "byte_order_mark_later", 1,
-     followed_by("A", "\\xEF\\xBB\\xBF")),
+     followed_by("A", "\\xEF\\xBB\\xBF", INVISIBLE.format(0xFEFF, "a byte-order mark"), "K")),
     ("number_formats", "123456 1234567 0.0001 0.00001 -0 1e3\n", "number_formats", 0, ""),
     ("zero_determinant", "1 2 3 2 4 5\n", "zero_determinant", 2, parallel(2)),
     ("zero_determinant_no_numerator", "1 2 3 2 4 6\n", "zero_determinant_no_numerator", 2,
@@ -174,35 +204,35 @@ CASES = [
     # of the input: a typo, status 1, wherever it stands. The report shows
     # what the stream read (3.5.2 is A = 3.5 and K = .2); where a later read
     # then fails, the message is still the typo's.
-    ("run_in_a", "3.5.2 1 1 1 -1 0\n", "run_in_a", 1, followed_by("A", ".2")),
+    ("run_in_a", "3.5.2 1 1 1 -1 0\n", "run_in_a", 1, followed_by("A", ".2", TWO_POINTS)),
     ("run_in_a_sign", "1-2 3 8 1 -1\n", "run_in_a_sign", 1, followed_by("A", "-2")),
-    ("run_in_k", "1 3,5 2 4 5 6\n", "run_in_k", 1, followed_by("K", ",5", COMMA.format(3.5))),
-    ("run_in_y1", "2 3 8x 1 -1 -1\n", "run_in_y1", 1, followed_by("Y1", "x", ALONE.format(8))),
-    ("run_in_b", "2 3 8 1;-1 -1\n", "run_in_b", 1, followed_by("B", ";-1")),
-    ("run_in_q", "2 3 8 1 -1e2e3 -1\n", "run_in_q", 1, followed_by("Q", "e3")),
+    ("run_in_k", "1 3,5 2 4 5 6\n", "run_in_k", 1, followed_by("K", ",5", COMMA.format(3.5), "Y1")),
+    ("run_in_y1", "2 3 8x 1 -1 -1\n", "run_in_y1", 1, followed_by("Y1", "x", ALONE.format(8), "B")),
+    ("run_in_b", "2 3 8 1;-1 -1\n", "run_in_b", 1, followed_by("B", ";-1", then="Q")),
+    ("run_in_q", "2 3 8 1 -1e2e3 -1\n", "run_in_q", 1, followed_by("Q", "e3", then="Y2")),
     ("sixth_decimal_comma", "2 3 8 1 -1 2,5\n", "sixth_decimal_comma", 1, followed_by("Y2", ",5", COMMA.format(2.5))),
     ("sixth_fraction", "2 3 8 1 -1 1/2\n", "sixth_fraction", 1, followed_by("Y2", "/2", FRACTION.format(0.5))),
     ("sixth_hexadecimal", "2 3 8 1 -1 0x10\n", "sixth_hexadecimal", 1, followed_by("Y2", "x10")),
     ("sixth_letters", "2 3 8 1 -1 -1abc", "sixth_letters", 1, followed_by("Y2", "abc", ALONE.format(-1))),
     ("decimal_comma", "2,5 3 8 1 -1 -1\n", "decimal_comma", 1,
-     followed_by("A", ",5", COMMA.format(2.5))),
-    ("not_a_number", "12abc\n", "not_a_number", 1, followed_by("A", "abc", ALONE.format(12))),
+     followed_by("A", ",5", COMMA.format(2.5), "K")),
+    ("not_a_number", "12abc\n", "not_a_number", 1, followed_by("A", "abc", ALONE.format(12), "K")),
     # What was typed is quoted, from where the read stopped.
     ("a_sign_alone", "1 - 3 4 5 6\n", "a_sign_alone", 1,
-     'cramer: cannot read K: "-" is not a number\n'),
+     not_a_number("K", "-", "type the sign joined to its digits, with no space between")),
     ("forty_bytes_whole", f"1 {FORTY} 3\n", "a_sign_alone", 1,
-     f'cramer: cannot read K: "{FORTY}" is not a number\n'),
+     not_a_number("K", FORTY)),
     ("forty_one_bytes_cut", f"1 {FORTY}u 3\n", "a_sign_alone", 1,
-     f'cramer: cannot read K: "{FORTY}"... is not a number\n'),
+     cannot_read("K", f'"{FORTY}"... is not a number')),
     # From where the number started, over what it took and what follows.
     ("quote_from_the_start", f"1 -{FORTY} 3\n", "a_sign_alone", 1,
-     f'cramer: cannot read K: "-{FORTY[:39]}"... is not a number\n'),
+     cannot_read("K", f'"-{FORTY[:39]}"... is not a number')),
     ("quote_past_the_number", "1ex" + "x" * 40 + " 2 3 4 5 6\n", "empty_input", 1,
-     'cramer: cannot read A: "1e' + "x" * 38 + '"... is not a number\n'),
+     cannot_read("A", '"1e' + "x" * 38 + '"... is not a number')),
     ("ends_in_an_exponent_marker", "2 3 8 1 -1 1e", "ends_in_an_exponent_marker", 1,
-     'cramer: cannot read Y2: "1e" is not a number\n'),
+     not_a_number("Y2", "1e", 'the exponent has no digits: type them after "e", or leave out the "e"')),
     ("exponent_shown_whole", "2.225073858507201e-308 1 1 1 1 1\n", "empty_input", 1,
-     'cramer: cannot read A: "2.225073858507201e-308" is too small for a double\n'),
+     cannot_read("A", '"2.225073858507201e-308" is too small for a double')),
     # UTF-16, as older Notepad saves "Unicode": named, in either byte order.
     ("utf16_little_endian", "\ufeff2 3 8 1 -1 -1\n".encode("utf-16-le"),
      "empty_input", 1, UTF16),
@@ -210,19 +240,19 @@ CASES = [
      "empty_input", 1, UTF16),
     # The edges of printable ASCII: 0x1F and 0x7F are not, ! and ~ are.
     ("printable_edges", "1 \x1f!~\x7f\n", "a_sign_alone", 1,
-     'cramer: cannot read K: "\\x1F!~\\x7F" is not a number\n'),
+     not_a_number("K", "\\x1F!~\\x7F")),
     ("quotes_and_control_bytes", '1 "a\\\x01\n', "a_sign_alone", 1,
-     'cramer: cannot read K: "\\x22a\\x5C\\x01" is not a number\n'),
-    ("empty_input", "", "empty_input", 1, "cramer: cannot read A: no input left\n"),
+     not_a_number("K", "\\x22a\\x5C\\x01")),
+    ("empty_input", "", "empty_input", 1, cannot_read("A", "no input left")),
     ("input_ends_part_way", "1 2 3 4\n", "input_ends_part_way", 1,
-     "cramer: cannot read Q: no input left\n"),
+     cannot_read("Q", "no input left")),
     ("too_large", "1 1 1 1 1e400 1\n", "too_large", 1,
-     'cramer: cannot read Q: "1e400" is too large for a double\n'),
+     cannot_read("Q", '"1e400" is too large for a double', largest="")),
     ("too_small", "1 1e-400 5 1 1 1\n", "too_small", 1,
-     'cramer: cannot read K: "1e-400" is too small for a double\n'),
+     cannot_read("K", '"1e-400" is too small for a double')),
     ("just_below_smallest_normal", "2.2250738585072013e-308 1 1 1 1 1\n",
      "just_below_smallest_normal", 1,
-     'cramer: cannot read A: "2.2250738585072013e-308" is too small for a double\n'),
+     cannot_read("A", '"2.2250738585072013e-308" is too small for a double')),
     # The numbers typed decide what is exactly 0, in products past 64 bits
     # and beside a number not held exactly: the same left side twice, one
     # equation typed twice, a column of zeros.
@@ -259,46 +289,58 @@ CASES = [
 # nothing) and K unread, as in a_sign_alone, or A unread, as in empty_input.
 CASES += [
     ("typographic_minus", "1 \u22123 5\n", "a_sign_alone", 1,
-     not_a_number("K", "\u22123", MINUS.format("\u2212"))),
+     not_a_number("K", "\u22123", MINUS.format("\u2212", "a typographic minus sign", "type -3"))),
     *[(f"dash_{ord(dash):04X}", f"1 {dash}3 5\n", "a_sign_alone", 1,
-       not_a_number("K", f"{dash}3", MINUS.format(dash)))
-      for dash in "\u2012\u2013\u2014\ufe63\uff0d"],
+       not_a_number("K", f"{dash}3", MINUS.format(dash, what, "type -3")))
+      for dash, what in [("\u2012", "a figure dash"), ("\u2013", "an en dash"),
+                         ("\u2014", "an em dash"), ("\ufe63", "a small hyphen-minus"),
+                         ("\uff0d", "a full-width hyphen-minus")]],
     ("minus_after_a_number", "1\u22122 5\n", "a_sign_alone", 1,
-     followed_by("A", "\u22122", MINUS.format("\u2212"))),
-    ("fraction", "1/3 5\n", "a_sign_alone", 1, followed_by("A", "/3", FRACTION.format(0.333333))),
+     followed_by("A", "\u22122", MINUS.format("\u2212", "a typographic minus sign", 'type "-" instead'),
+                 "K")),
+    ("fraction", "1/3 5\n", "a_sign_alone", 1, followed_by("A", "/3", ABOUT.format(0.333333), "K")),
     ("fraction_slash", "1\u20443 5\n", "a_sign_alone", 1,
-     followed_by("A", "\u20443", FRACTION.format(0.333333))),
+     followed_by("A", "\u20443", ABOUT.format(0.333333), "K")),
     ("division_slash", "1\u22154 5\n", "a_sign_alone", 1,
-     followed_by("A", "\u22154", FRACTION.format(0.25))),
+     followed_by("A", "\u22154", FRACTION.format(0.25), "K")),
     ("vulgar_fraction", "\u00bd 5\n", "empty_input", 1,
      not_a_number("A", "\u00bd", FRACTION.format(0.5))),
     ("vulgar_fraction_after_a_number", "1\u2153 5\n", "a_sign_alone", 1,
-     followed_by("A", "\u2153", FRACTION.format(1.33333))),
+     followed_by("A", "\u2153", ABOUT.format(1.33333), "K")),
     ("negative_decimal_comma", "-2,25 5\n", "negative_decimal_comma", 1,
-     followed_by("A", ",25", COMMA.format(-2.25))),
+     followed_by("A", ",25", COMMA.format(-2.25), "K")),
     ("no_break_space", "1\u00a02 5\n", "a_sign_alone", 1,
-     followed_by("A", "\\xC2\\xA02",
-                 "U+00A0 (a no-break space) is not white space here: type an ordinary space")),
+     followed_by("A", "\\xC2\\xA02", SPACE.format(0xA0, "a no-break space"), "K")),
     ("thin_space", "1 \u20092 5\n", "a_sign_alone", 1,
-     not_a_number("K", "\\xE2\\x80\\x892",
-                  "U+2009 (a Unicode space) is not white space here: type an ordinary space")),
+     not_a_number("K", "\\xE2\\x80\\x892", SPACE.format(0x2009, "a thin space"))),
     ("full_width_digits", "\uff11\uff12 5\n", "empty_input", 1,
-     not_a_number("A", "\uff11\uff12", '"\uff11" is a full-width digit: type the digits 0 to 9')),
+     not_a_number("A", "\uff11\uff12", 
+                 '"\uff11", a full-width digit, is not one of the digits 0 to 9: type 12')),
     # Printable characters beyond ASCII, as themselves, with no hint.
     ("printable_beyond_ascii", "1 \u00e9\u20ac\u00b1\U0001F600 5\n", "a_sign_alone", 1,
      not_a_number("K", "\u00e9\u20ac\u00b1\U0001F600")),
     # A 40-byte quote is never cut inside a character: 38 bytes and a
     # character of 3 are cut before the character.
     ("cut_before_a_character", "1 " + "a" * 38 + "\u2212 5\n", "a_sign_alone", 1,
-     'cramer: cannot read K: "' + "a" * 38 + '"... is not a number\n'),
+     cannot_read("K", '"' + "a" * 38 + '"... is not a number')),
 ]
+
+# Of those, the spaces and the invisible characters are named.
+ESCAPED_HINTS = {
+    "c1_control": SPACE.format(0x85, "a next-line control"),
+    "zero_width_space": INVISIBLE.format(0x200B, "a zero-width space"),
+    "right_to_left_override": INVISIBLE.format(0x202E, "a bidirectional formatting character"),
+    "first_strong_isolate": INVISIBLE.format(0x2068, "a bidirectional isolate"),
+    "line_separator": SPACE.format(0x2028, "a line separator"),
+    "byte_order_mark": INVISIBLE.format(0xFEFF, "a byte-order mark"),
+}
 
 # What stays \xHH, one row for each class: C1 controls, an invalid byte, an
 # overlong form, a surrogate, a non-character, a private-use character, a
 # zero-width space, a bidirectional override and isolate, a right-to-left
 # letter, a line separator and the byte-order mark.
 CASES += [(f"escaped_{name}", b"1 " + raw + b"3 5\n", "a_sign_alone", 1,
-           not_a_number("K", "".join(f"\\x{b:02X}" for b in raw) + "3"))
+           not_a_number("K", "".join(f"\\x{b:02X}" for b in raw) + "3", ESCAPED_HINTS.get(name, "")))
           for name, raw in [("c1_control", b"\xc2\x85"), ("invalid_byte", b"\xff"),
                             ("overlong", b"\xc0\xaf"), ("surrogate", b"\xed\xa0\x80"),
                             ("non_character", b"\xef\xbf\xbe"), ("private_use", b"\xee\x80\x80"),
@@ -311,8 +353,8 @@ CASES += [(f"escaped_{name}", b"1 " + raw + b"3 5\n", "a_sign_alone", 1,
 # Each control byte that is not white space is a typo where it ends a
 # number (on Windows, Ctrl+Z ends the input there instead).
 CASES += [(f"ended_by_byte_{byte:02X}", f"2{chr(byte)}3 8 1 -1 -1\n", "decimal_comma", 1,
-           "cramer: cannot read K: no input left\n" if WINDOWS and byte == 0x1A else
-           followed_by("A", f"\\x{byte:02X}3"))
+           cannot_read("K", "no input left") if WINDOWS and byte == 0x1A else
+           followed_by("A", f"\\x{byte:02X}3", then="K"))
           for byte in [*range(0x00, 0x09), *range(0x0E, 0x20), 0x7F]]
 
 # Each white-space character ends a number, as the end of the input does.
@@ -376,6 +418,95 @@ class GoldenReport(unittest.TestCase):
                 self.assertEqual(result.returncode, 0)
 
 
+class SlipHints(unittest.TestCase):
+    """The usual slips of students: a hint that is right for every likely
+    reading of what was typed (both readings, where there are two; no
+    value, where the readings differ), wherever the slip stands. Each
+    report is what the stream read, as in the golden reports above."""
+
+    # what was typed as A (then " 5"), and the hint
+    WHY = [
+        ("1/3e5", "/3e5", ABOUT.format("3.33333e-06")),
+        ("1/3/4", "/3/4", "type a fraction as a decimal"),
+        ("2/4/6", "/4/6", "type a fraction as a decimal"),
+        ("2,5e3", ",5e3", COMMA.format("2.5e3")),
+        ("-2,5e-1", ",5e-1", COMMA.format("-2.5e-1")),
+        ("1,234,567", ",234,567",
+         "type 1234567 if the commas group its digits, or 1 234 567 if it is a list"),
+        ("1.000,5", ",5", 'type 1000.5 if "." groups its digits and "," is the decimal point,'
+                          " or 1.000 5 if it is a list"),
+        ("1.5,3", ",3", "separate the numbers with spaces, not commas: type 1.5 3"),
+        ("2.5\u00bd", "\u00bd", "type a fraction as a decimal"),
+        ("1,000", ",000", 'type 1000 if "," groups its digits, or 1.000 if it is the decimal point'),
+        ("2,3,8,1,-1,-1", ",3,8,1,-1,-1",
+         "separate the numbers with spaces, not commas: type 2 3 8 1 -1 -1"),
+        ("1\u2009000", "\\xE2\\x80\\x89000", "U+2009, a thin space, is not white space here: type 1000"
+         " if it groups the digits, or an ordinary space between two numbers"),
+        ("1/0", "/0", "a fraction over 0 has no value"),
+        ("2,", ",", "separate the numbers with spaces, not commas"),
+        ("1\u00d710^3", "\u00d710^3", 'type a power of ten with "e": 1e3'),
+        ("10^3", "^3", 'type a power of ten with "e": 1e3'),
+        ("10\u207b\u00b3", "\u207b\u00b3", 'type a power of ten with "e": 1e-3'),
+        ("2x+3y=8", "x+3y=8", "type only its numbers: 2 3 8"),
+        ("12\uff0e5", "\uff0e5", '"\uff0e", a full-width full stop, is not the decimal point ".": type 12.5'),
+        ("1\u205f2", "\\xE2\\x81\\x9F2", SPACE.format(0x205F, "a medium mathematical space")),
+        ("1\u16802", "\\xE1\\x9A\\x802", SPACE.format(0x1680, "an ogham space mark")),
+        ("1\u00ad2", "\\xC2\\xAD2", INVISIBLE.format(0xAD, "a soft hyphen")),
+    ]
+    # typed as A, where it cannot be read at all; the hint; the quote when not as typed
+    FAILED = [
+        ("3e", 'the exponent has no digits: type them after "e", or leave out the "e"'),
+        ("3e+", 'the exponent has no digits: type them after "e+", or leave out the "e+"'),
+        ("-\u00bd", FRACTION.format(-0.5)),
+        ("+\u00bd", FRACTION.format(0.5)),
+        ("1e\u22125", MINUS.format("\u2212", "a typographic minus sign", "type 1e-5")),
+        # Right-to-left digits are quoted as bytes, and named.
+        ("\u0661\u0662", "U+0661, an Arabic-Indic digit, is not one of the digits 0 to 9: type 12",
+         "\\xD9\\xA1\\xD9\\xA2"),
+        ("\u0967\u0968", '"\u0967", a Devanagari digit, is not one of the digits 0 to 9: type 12'),
+        ("\uff0d\uff13", MINUS.format("\uff0d", "a full-width hyphen-minus", "type -3")),
+        *[(f"{dash}3", MINUS.format(dash, what, "type -3"))
+          for dash, what in [("\u2010", "a hyphen"), ("\u2011", "a non-breaking hyphen"),
+                             ("\u2015", "a horizontal bar"), ("\ufe58", "a small em dash"),
+                             ("\u207b", "a superscript minus"), ("\u208b", "a subscript minus")]],
+    ]
+
+    def assert_message(self, text, stderr):
+        result = run(text)
+        self.assertEqual(result.stdout.count(b"\n"), 65)
+        self.assertEqual((result.stderr.decode(), result.returncode), (stderr, 1))
+
+    def test_the_usual_slips(self):
+        for typed, quoted, hint in self.WHY:
+            with self.subTest(typed):
+                self.assert_message(f"{typed} 5\n", followed_by("A", quoted, hint, "K"))
+        for typed, hint, *quoted in self.FAILED:
+            with self.subTest(typed):
+                self.assert_message(f"{typed} 5\n", not_a_number("A", (quoted or [typed])[0], hint))
+
+    def test_the_sign_apart(self):
+        self.assert_message("1 - 2\n", not_a_number("K", "-", "type the sign joined to its digits,"
+                                                             " with no space between"))
+
+    def test_each_place(self):
+        # Run into text, the number is read and the next read fails there;
+        # at the sixth, no number is left unread.
+        slips = [("2,5e3", ",5e3", COMMA.format("2.5e3")), ("3x", "x", ALONE.format(3)),
+                 ("1/0", "/0", "a fraction over 0 has no value")]
+        for place, name in enumerate(NAMES):
+            numbers = ["1"] * 6
+            for typed, quoted, hint in slips:
+                numbers[place] = typed
+                with self.subTest(typed, place=name):
+                    then = NAMES[place + 1] if place < 5 else None
+                    self.assert_message(" ".join(numbers) + "\n", followed_by(name, quoted, hint, then))
+            numbers[place] = "\uff11\uff12.\uff15"
+            with self.subTest("full-width", place=name):
+                self.assert_message(" ".join(numbers) + "\n", not_a_number(
+                    name, numbers[place],
+                    '"\uff11", a full-width digit, is not one of the digits 0 to 9: type 12.5'))
+
+
 class BlockBoundary(unittest.TestCase):
     """A number that starts just before the end of the first 64 KiB block
     read from a file, and ends in the next."""
@@ -386,24 +517,24 @@ class BlockBoundary(unittest.TestCase):
         cases = [
             ("a value", "2.000 3 8 1 -1 -1\n", 2, "second_example", 0, ""),
             ("a typo", "2,5 3 8 1 -1 -1\n", 1, "decimal_comma", 1,
-             followed_by("A", ",5", COMMA.format(2.5))),
-            ("a run-in number", "3.5.2 1 1 1 -1 0\n", 3, "run_in_a", 1, followed_by("A", ".2")),
+             followed_by("A", ",5", COMMA.format(2.5), "K")),
+            ("a run-in number", "3.5.2 1 1 1 -1 0\n", 3, "run_in_a", 1, followed_by("A", ".2", TWO_POINTS)),
             # A quote from where the number started, in the block before.
             ("a number cut after its e", "1ex 2 3 4 5 6\n", 2, "empty_input", 1,
-             'cramer: cannot read A: "1ex" is not a number\n'),
+             not_a_number("A", "1ex")),
             ("a long number across the end", "1" * 45 + "ex 2 3 4 5 6\n", 20, "empty_input", 1,
-             'cramer: cannot read A: "' + "1" * 40 + '"... is not a number\n'),
+             cannot_read("A", '"' + "1" * 40 + '"... is not a number')),
             # What follows is read on as far as the quote needs: a character
             # whose first byte ends the block, a word, and a quote of 40
             # bytes cut after the end.
             ("a minus whose first byte ends the block", "1\u22122 5\n", 2, "a_sign_alone", 1,
-             followed_by("A", "\u22122", MINUS.format("\u2212"))),
+             followed_by("A", "\u22122", RUN_INTO_MINUS, "K")),
             ("a word across the end", "1 abcdef 5\n", 4, "a_sign_alone", 1,
              not_a_number("K", "abcdef")),
             ("a cut quote across the end", f"1 {FORTY}u 5\n", 10, "a_sign_alone", 1,
-             f'cramer: cannot read K: "{FORTY}"... is not a number\n'),
+             cannot_read("K", f'"{FORTY}"... is not a number')),
             ("a cut inside a character across the end", "1 " + "a" * 38 + "\u2212 5\n", 3,
-             "a_sign_alone", 1, 'cramer: cannot read K: "' + "a" * 38 + '"... is not a number\n'),
+             "a_sign_alone", 1, cannot_read("K", '"' + "a" * 38 + '"... is not a number')),
         ]
         for name, text, before, golden_name, status, stderr in cases:
             with self.subTest(name), tempfile.TemporaryFile() as numbers:
@@ -454,11 +585,12 @@ class QuoteReadOn(unittest.TestCase):
     def test_pieces_give_the_quote_of_the_whole(self):
         cases = [
             ("a minus split inside", b"1\xe2", b"\x88\x922 5\n", "a_sign_alone", 1,
-             followed_by("A", "\u22122", MINUS.format("\u2212"))),
-            ("a letter, then a digit", b"1x", b"2 5\n", "a_sign_alone", 1, followed_by("A", "x2")),
+             followed_by("A", "\u22122", RUN_INTO_MINUS, "K")),
+            ("a letter, then a digit", b"1x", b"2 5\n", "a_sign_alone", 1,
+             followed_by("A", "x2", then="K")),
             ("a word split", b"a", b"bc 5\n", "empty_input", 1, not_a_number("A", "abc")),
             ("a cut quote", b"1 " + FORTY[:20].encode(), FORTY[20:].encode() + b"u 5\n",
-             "a_sign_alone", 1, f'cramer: cannot read K: "{FORTY}"... is not a number\n'),
+             "a_sign_alone", 1, cannot_read("K", f'"{FORTY}"... is not a number')),
         ]
         for name, first, rest, golden_name, status, stderr in cases:
             with self.subTest(name):
@@ -476,7 +608,7 @@ class QuoteReadOn(unittest.TestCase):
         result, left = self.run_in_pieces(first, rest, keep_open=True)
         self.assertEqual(result.stderr.decode(),
                          'cramer: A is followed by "\u2212' + "2" * 37 + '"..., which is not part'
-                         ' of a number: ' + MINUS.format("\u2212") + "\n")
+                         ' of a number: ' + RUN_INTO_MINUS + took("K"))
         self.assertEqual(result.returncode, 1)
         self.assertEqual(left, len(rest) - 40)
 
@@ -486,7 +618,7 @@ class QuoteReadOn(unittest.TestCase):
         # cramer ends with the pipe still open.
         result, _ = self.run_in_pieces(b"3.5.2 1 1 1 -1x", b"", keep_open=True)
         self.assertEqual((result.stdout, result.stderr.decode(), result.returncode),
-                         (fold(golden("run_in_a")), followed_by("A", ".2"), 1))
+                         (fold(golden("run_in_a")), followed_by("A", ".2", TWO_POINTS), 1))
 
     @unittest.skipIf(WINDOWS, "standard input is read in text mode on Windows")
     def test_a_regular_file_is_given_back_after_reading_on(self):
@@ -499,9 +631,9 @@ class QuoteReadOn(unittest.TestCase):
             self.assertEqual(os.lseek(numbers.fileno(), 0, os.SEEK_CUR), 65535)
             second = run("", stdin=numbers.fileno())
         self.assertEqual(first.stderr.decode(),
-                         followed_by("A", "\u22122", MINUS.format("\u2212")))
+                         followed_by("A", "\u22122", RUN_INTO_MINUS, "K"))
         self.assertEqual(second.stderr.decode(),
-                         not_a_number("A", "\u22122", MINUS.format("\u2212")))
+                         not_a_number("A", "\u22122", TYPOGRAPHIC_MINUS.format("type -2")))
 
 
 class TwoRunsOnOneInput(unittest.TestCase):
@@ -544,7 +676,7 @@ class TwoRunsOnOneInput(unittest.TestCase):
                                  (fold(golden("second_example")), 0))
                 self.assertEqual((second.stdout, second.returncode, second.stderr.decode()),
                                  (fold(golden("empty_input")), 1,
-                                  "cramer: cannot read A: no input left\n"))
+                                  cannot_read("A", "no input left")))
 
 
 class ByteOrderMark(unittest.TestCase):
@@ -557,7 +689,7 @@ class ByteOrderMark(unittest.TestCase):
              "second_example", 0, ""),
             ("the mark alone, then the numbers", [b"\xef\xbb\xbf", rest], "second_example", 0, ""),
             ("a part of the mark", [b"\xef", b"\xbb", rest], "empty_input", 1,
-             'cramer: cannot read A: "\\xEF\\xBB2" is not a number\n'),
+             not_a_number("A", "\\xEF\\xBB2")),
             ("a UTF-16 mark, a byte at a time", [b"\xff", b"\xfe"],
              "empty_input", 1, UTF16),
         ]
@@ -603,7 +735,7 @@ class ReadErrors(unittest.TestCase):
     def assert_read_error(self, result, reason):
         self.assertEqual(result.stdout, fold(golden("empty_input")))
         self.assertEqual(result.stderr.decode(),
-                         f"cramer: cannot read A: {reason}\n")
+                         cannot_read("A", reason))
         self.assertEqual(result.returncode, 1)
 
     @unittest.skipIf(WINDOWS, "a directory cannot be standard input on Windows")

@@ -238,7 +238,7 @@ class KeyWait(unittest.TestCase):
             terminal.wait_until_raw()
             self.assertEqual(terminal.output("stderr").decode(),
                              'cramer: A is followed by "abc", which is not part of a number:'
-                             ' type the number alone (12)\n')
+                             ' type the number alone: 12; the report took 0 for K, Y1, B, Q and Y2\n')
             terminal.type(b"x")
             self.assertEqual(terminal.finish(), 1)
 
@@ -273,7 +273,8 @@ class KeyWait(unittest.TestCase):
                 self.assertEqual(bytes(terminal.shown).replace(b"\r\n", b"\n"),
                                  golden("empty_input"))
                 self.assertEqual(terminal.output("stderr").decode(),
-                                 "cramer: cannot read A: Bad file descriptor\n")
+                                 "cramer: cannot read A: Bad file descriptor;"
+                                 " the report took 0 for every number\n")
 
     def type_in_pieces(self, pieces):
         """One try of a keystroke typed in pieces: cramer's status and what
@@ -401,7 +402,7 @@ class MessageOnTheTerminal(unittest.TestCase):
     def test_characters_as_themselves_only_on_a_utf8_terminal(self):
         typed = "1 \u22123\u00db 5\n".encode()  # 0x9B, in the Û, is CSI in Latin-1
         quoted = {True: "\u22123\u00db", False: "\\xE2\\x88\\x923\\xC3\\x9B"}
-        hint = {True: "\u2212", False: "\\xE2\\x88\\x92"}
+        named = {True: '"\u2212"', False: "U+2212"}
         for utf8 in (True, False):
             with self.subTest(IUTF8=utf8), Terminal() as terminal:
                 settings = terminal.settings()
@@ -411,7 +412,9 @@ class MessageOnTheTerminal(unittest.TestCase):
                 self.assertEqual(terminal.finish(), 1)
                 self.assertEqual(terminal.shown.decode(),
                                  f'cramer: cannot read K: "{quoted[utf8]}" is not a number:'
-                                 f' "{hint[utf8]}" is not the minus sign "-"\r\n')
+                                 f' {named[utf8]}, a typographic minus sign, is not the minus'
+                                 ' sign "-": type "-" instead; the report took 0 for K, Y1, B,'
+                                 ' Q and Y2\r\n')
 
     def test_a_quote_read_on_at_the_end_of_the_input(self):
         # Ctrl+D hands over "1-" without a line end; the quote reads on and
@@ -422,7 +425,8 @@ class MessageOnTheTerminal(unittest.TestCase):
             terminal.type(b"1-\x04\x04")
             self.assertEqual(terminal.finish(), 1)
             self.assertEqual(terminal.output("stderr").decode(),
-                             'cramer: A is followed by "-", which is not part of a number\n')
+                             'cramer: A is followed by "-", which is not part of a number;'
+                             ' the report took 0 for K, Y1, B, Q and Y2\n')
 
 
 if __name__ == "__main__":

@@ -92,7 +92,7 @@ class MessageOnTheConsole(unittest.TestCase):
 
     def test_code_pages(self):
         quoted = {65001: "\u22123", 437: "\\xE2\\x88\\x923"}
-        hint = {65001: "\u2212", 437: "\\xE2\\x88\\x92"}
+        named = {65001: '"\u2212"', 437: "U+2212"}
         for page in (65001, 437):
             with self.subTest(page=page), Terminal() as terminal:
                 values = terminal.file("values", "1 \u22123 5\n".encode())
@@ -103,7 +103,8 @@ class MessageOnTheConsole(unittest.TestCase):
                 self.assertEqual(terminal.finish(), 1)
                 self.assertTrue(terminal.screen_text().endswith(
                     f'cramer:cannotreadK:"{quoted[page]}"isnotanumber:'
-                    f'"{hint[page]}"isnottheminussign"-"'),
+                    f'{named[page]},atypographicminussign,isnottheminussign"-":type-3;'
+                    'thereporttook0forK,Y1,B,QandY2'),
                     terminal.screen_text()[-200:])
 
 
