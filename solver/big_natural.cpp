@@ -79,13 +79,12 @@ void BigNatural::multiplyBy(std::uint64_t factor) {
     add(high);
 }
 
-void BigNatural::multiplyByWord(std::uint32_t factor) {
+void BigNatural::multiplyByWord(std::uint32_t factor, std::uint32_t addend) {
     if (factor == 0) {
-        size_ = 0;
-        return;
+        size_ = 0;  // then the addend alone
     }
     // Each step is below (2^32 - 1)^2 + 2^32 - 1 < 2^64.
-    std::uint64_t carry = 0;
+    std::uint64_t carry = addend;
     for (std::size_t i = 0; i < size_; ++i) {
         const std::uint64_t step = static_cast<std::uint64_t>(words_[i]) * factor + carry;
         words_[i] = lowWord(step);
@@ -94,6 +93,44 @@ void BigNatural::multiplyByWord(std::uint32_t factor) {
     if (carry != 0) {
         append(static_cast<std::uint32_t>(carry));
     }
+}
+
+void BigNatural::multiplyBy(const BigNatural& factor) {
+    if (factor.size_ <= 2) {
+        multiplyBy(factor.low64());
+        overflowed_ = overflowed_ || factor.overflowed_;
+        return;
+    }
+    if (isZero()) {
+        size_ = 0;
+        overflowed_ = overflowed_ || factor.overflowed_;
+        return;
+    }
+    BigNatural product;
+    product.overflowed_ = overflowed_ || factor.overflowed_;
+    product.size_ = size_ + factor.size_;
+    if (product.size_ > capacity) {
+        *this = BigNatural();
+        overflowed_ = true;
+        return;
+    }
+    std::fill(product.words_.begin(), product.words_.begin() + static_cast<std::ptrdiff_t>(size_), 0U);
+    // Each step is below (2^32 - 1)^2 + 2·(2^32 - 1) = 2^64 - 1.
+    for (std::size_t j = 0; j < factor.size_; ++j) {
+        const std::uint64_t by = factor.words_[j];
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < size_; ++i) {
+            const std::uint64_t step = static_cast<std::uint64_t>(words_[i]) * by +
+                                       product.words_[i + j] + carry;
+            product.words_[i + j] = lowWord(step);
+            carry = highWord(step);
+        }
+        product.words_[size_ + j] = static_cast<std::uint32_t>(carry);
+    }
+    while (product.words_[product.size_ - 1] == 0) {
+        --product.size_;  // the top word of a product of non-zero numbers may be 0, not the next
+    }
+    *this = product;
 }
 
 void BigNatural::multiplyByPowerOfTen(unsigned power) {
