@@ -79,13 +79,19 @@ TypedDecimal DecimalNumber::typed() const {
     }
     if (count > TypedDecimal::wordDigits) {
         number.longCount = count;
-        std::size_t at = 0;
-        for (std::size_t chunk = 0; chunk < number.chunkCount(); ++chunk) {
-            const std::size_t end = chunk == 0 ? count - (number.chunkCount() - 1) * TypedDecimal::chunkDigits
-                                               : at + TypedDecimal::chunkDigits;
-            std::uint32_t value = 0;
-            for (; at < end; ++at) {
-                value = value * 10 + static_cast<std::uint32_t>(digits_[at] - '0');
+        const auto digit = [](char c) { return static_cast<std::uint32_t>(c - '0'); };
+        const std::size_t chunks = number.chunkCount();
+        const std::size_t first = count - (chunks - 1) * TypedDecimal::chunkDigits;
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < first; ++i) {
+            value = value * 10 + digit(digits_[i]);
+        }
+        number.longChunks[0] = value;
+        const char* next = digits_.data() + first;
+        for (std::size_t chunk = 1; chunk < chunks; ++chunk, next += TypedDecimal::chunkDigits) {
+            value = 0;
+            for (std::size_t i = 0; i < TypedDecimal::chunkDigits; ++i) {  // a fixed count: unrolled
+                value = value * 10 + digit(next[i]);
             }
             number.longChunks[chunk] = value;
         }

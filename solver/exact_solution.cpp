@@ -74,9 +74,16 @@ ExactDecimal exactly(const TypedDecimal& typed) {
     if (typed.longCount == 0) {
         value.magnitude = BigNatural(typed.digits);
     } else {
-        constexpr std::uint32_t billion = 1'000'000'000U;  // a chunk's nine digits
-        for (std::size_t i = 0; i < typed.chunkCount(); ++i) {
-            value.magnitude.multiplyAdd(billion, typed.longChunks[i]);
+        // Two chunks of nine digits at a time: 10^18 < 2^64.
+        constexpr std::uint64_t billion = 1'000'000'000U;
+        const std::size_t chunks = typed.chunkCount();
+        std::size_t i = chunks % 2;
+        if (i == 1) {
+            value.magnitude = BigNatural(typed.longChunks[0]);
+        }
+        for (; i < chunks; i += 2) {
+            value.magnitude.multiplyAdd(billion * billion,
+                                        typed.longChunks[i] * billion + typed.longChunks[i + 1]);
         }
     }
     value.exponent = typed.exponent;
