@@ -291,9 +291,9 @@ def wide_exponents(rng):
             return values
 
 
-def held_decimal(rng, low_exponent=-3, high_exponent=3):
-    """A decimal of 20 to 800 significant digits, held exactly all the same."""
-    digits = rng.choice((rng.randint(20, 60), rng.randint(20, 800)))
+def held_decimal(rng, low_exponent=-3, high_exponent=3, most=800):
+    """A decimal of 20 to `most` significant digits, held exactly all the same."""
+    digits = rng.choice((rng.randint(20, 60), rng.randint(20, most)))
     mantissa = rng.randint(10 ** (digits - 1), 10 ** digits - 1) * rng.choice((1, -1))
     return Fraction(mantissa, 10 ** (digits - 1)) * Fraction(10) ** rng.randint(
         low_exponent, high_exponent)
@@ -308,8 +308,10 @@ def long_held(rng):
 
 def long_singular(rng):
     """A second row that is a long factor times the first, or its left side
-    alone, or one left side 0: no solution or infinitely many."""
-    row = [held_decimal(rng) if rng.random() < 0.6 else short_decimal(rng) for _ in range(3)]
+    alone, or one left side 0: no solution or infinitely many. Factors and
+    rows of at most 400 digits, so that every product is held."""
+    row = [held_decimal(rng, most=400) if rng.random() < 0.6 else short_decimal(rng)
+           for _ in range(3)]
     shape = rng.random()
     if shape < 0.2:  # the first left side 0
         row[0] = row[1] = Fraction(0)
@@ -318,7 +320,7 @@ def long_singular(rng):
         return [*row, *second]
     if shape < 0.4:  # a 0 coefficient in the line of solutions
         row[rng.randint(0, 1)] = Fraction(0)
-    factor = rng.choice((Fraction(1), Fraction(-1), held_decimal(rng, 0, 0),
+    factor = rng.choice((Fraction(1), Fraction(-1), held_decimal(rng, 0, 0, 400),
                          Fraction(rng.randint(1, 10 ** 25), 10 ** rng.randint(0, 30))))
     second = [factor * v for v in row]
     if rng.random() < 0.5:
@@ -328,15 +330,16 @@ def long_singular(rng):
 
 def long_exact_zero(rng):
     """An unknown exactly 0, or x on a six-digit halfway point reached only
-    past the 19th digit, or a hair beside it."""
-    a, k, b, q = (held_decimal(rng) for _ in range(4))
+    past the 19th digit, or a hair beside it. Each product of at most 800
+    digits, so that every number is held."""
+    a, k, b, q = (held_decimal(rng, most=380) for _ in range(4))
     if rng.random() < 0.5:
-        known = held_decimal(rng)
+        known = held_decimal(rng, most=380)
         return [a, k, a * known, b, q, b * known] if rng.random() < 0.5 else [
             a, k, k * known, b, q, q * known]
     x = Fraction(rng.randint(100000, 999999) * 10 + 5, 10 ** 6) + rng.choice(
         (0, 0, Fraction(1, 10 ** 40), -Fraction(1, 10 ** 40)))
-    return [a, Fraction(0), a * x, b, q, b * x + q * held_decimal(rng)]
+    return [a, Fraction(0), a * x, b, q, b * x + q * held_decimal(rng, most=380)]
 
 
 def digits_800(rng):
@@ -518,6 +521,12 @@ TYPED = [
     (f"{DIGITS_800} 1 {DIGITS_800} 1 1 1", 2, ROUNDED_TO_ZERO.rstrip("\n") + ending(1, 0)),
     (f"0 0 0 0 0 {DIGITS_800}", 2, f"{NO_SOLUTION}every coefficient is 0, and the second"
      f" equation reads 0 = {DIGITS_800}\n"),
+    # Numbers of 800 digits at both ends of the double range: the widest
+    # spread that the exact solution holds.
+    (" ".join(["1." + "7" * 799 + "e308", "2." + "3" * 799 + "e-308", "3." + "1" * 799 + "e-308",
+               "4." + "9" * 799 + "e-308", "1." + "2" * 799 + "e308", "-9." + "8" * 799 + "e307"]),
+     2, "cramer: A*Q overflows a double: the solution shown is not reliable" +
+     ending("2.81193e-616", -0.809091)),
     (f"{DIGITS_801} 1 1 1 1 1", 2, "within rounding"),
     (f"0 0 0 0 0 {DIGITS_801}", 2, "no unique solution"),
 ]
