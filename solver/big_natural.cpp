@@ -245,7 +245,11 @@ bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& q
     if (bitLength() - shift > 64) {
         return false;  // a quotient of 2^24 and more
     }
-    const std::uint64_t estimate = bitsFrom(shift) / divisor.bitsFrom(shift);
+    const std::uint64_t leading = divisor.bitsFrom(shift);
+    if (leading == 0) {
+        return false;  // never: the divisor's top bit is among these
+    }
+    const std::uint64_t estimate = bitsFrom(shift) / leading;
     if (estimate > wordMask + 1) {
         return false;
     }
