@@ -19,7 +19,7 @@ namespace {
 
 // One message line, put together before it is written in one write, so
 // that another writer to the same place cannot split it. The longest line
-// is an equation of three numbers as typed (at most 808 bytes each, see
+// is an equation of three numbers as typed (at most 807 bytes each, see
 // TypedNumberText) among fewer than 400 bytes of words, an operation, a
 // factor and a determinant shown: below 2,900 bytes, well within the room,
 // as a quote of 40 bytes, each written \xHH, with a hint is.

@@ -23,9 +23,9 @@ public:
     [[nodiscard]] std::string_view view() const { return {text_.data(), size_}; }
 
 private:
-    // The longest: a sign, "0.000" and 800 digits (805), or a sign, 800
-    // digits, a point and "e-1107" (808); the exponent of a held number is
-    // within a double's range (from -1107 for its last digit up to 308).
+    // The longest: a sign, "0.000" and 800 digits (806), or a sign, 800
+    // digits, a point and "e-308" (807): the first digit of a held number
+    // stands within a double's range, from 10^-308 to 10^308.
     std::array<char, TypedDecimal::maxDigits + 16> text_;
     std::size_t size_ = 0;
 };
