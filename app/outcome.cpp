@@ -9,6 +9,7 @@
 
 #include "app/quoted_text.hpp"
 #include "app/slip_hint.hpp"
+#include "app/typed_number_text.hpp"
 #include "console/error_console.hpp"
 #include "report/write_number.hpp"
 #include "solver/solution_trust.hpp"
@@ -18,9 +19,12 @@ namespace {
 
 // One message line, put together before it is written in one write, so
 // that another writer to the same place cannot split it. The longest line
-// (a quote of 40 bytes, each written \xHH, a hint that names two readings
-// of a number and its quote, 88 bytes each, and the numbers the report
-// took as 0) is far shorter than the room.
+// is an equation of three numbers as typed (at most 807 bytes each, see
+// TypedNumberText) among fewer than 400 bytes of words, an operation, a
+// factor and a determinant shown: below 2,900 bytes, well within the room,
+// as a quote of 40 bytes, each written \xHH, with a hint that names two
+// readings of a number and its quote, and the numbers the report took as
+// 0, is.
 class MessageLine {
 public:
     MessageLine& operator<<(std::string_view text) {
@@ -37,7 +41,7 @@ public:
     }
 
 private:
-    std::array<char, 1024> room_;  // written before it is read: no need to clear it
+    std::array<char, 4096> room_;  // written before it is read: no need to clear it
     std::size_t size_ = 0;
 };
 
@@ -123,17 +127,28 @@ void describeOperation(MessageLine& line, const SolutionCheck& check) {
     line << check.operation << (check.overflows ? " overflows" : " underflows") << " a double";
 }
 
-// "2x + 4y = 6", "2x - 4y = 6": an equation as typed, in the report's notation.
-void writeEquation(MessageLine& line, double x, double y, double right) {
-    line << NumberText(x) << "x " << (std::signbit(y) ? "- " : "+ ") << NumberText(std::fabs(y))
-         << "y = " << NumberText(right);
+MessageLine& operator<<(MessageLine& line, const TypedNumberText& number) {
+    return line << number.view();
+}
+
+// "2x + 4y = 6", "2x - 4y = 6": an equation as typed, every digit of it.
+void writeEquation(MessageLine& line, const TypedDecimal& x, const TypedDecimal& y,
+                   const TypedDecimal& right) {
+    line << TypedNumberText(x) << "x " << (y.negative && !y.isZero() ? "- " : "+ ")
+         << TypedNumberText(y, true) << "y = " << TypedNumberText(right);
+}
+
+// A factor of exactly 1: the second left side is the first.
+bool isOne(const RoundedQuotient& factor) {
+    return factor.exact && !factor.nearest.negative && factor.nearest.digits == 100'000U &&
+           factor.nearest.exponent == 0;
 }
 
 const char* ordinal(int equation) { return equation == 1 ? "first" : "second"; }
 
 // What a determinant of exactly 0 means: no solution, or the line of them.
 void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
-                             const EquationPair& pair) {
+                             const TypedPair& typed) {
     const ZeroDeterminant& zero = check.zero;
     using Shape = ZeroDeterminant::Shape;
     line << (zero.solvable ? "infinitely many solutions: " : "no solution: ");
@@ -141,13 +156,17 @@ void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
         if (zero.solvable) {
             line << "every coefficient and both right sides are 0, so every x and y is a solution";
         } else {
-            const bool first = pair.Y1 != 0.0;
+            const bool first = !typed.Y1.isZero();
             line << "every coefficient is 0, and the " << ordinal(first ? 1 : 2)
-                 << " equation reads 0 = " << NumberText(first ? pair.Y1 : pair.Y2);
+                 << " equation reads 0 = " << TypedNumberText(first ? typed.Y1 : typed.Y2);
         }
         return;
     }
-    if (zero.shape == Shape::multiple) {
+    if (zero.shape == Shape::multiple && isOne(zero.factor)) {
+        line << (zero.solvable ? "the two equations are the same"
+                               : "the two equations have the same left side but not the same"
+                                 " right side: the lines are parallel");
+    } else if (zero.shape == Shape::multiple) {
         const SixDigits& factor = zero.factor.nearest;
         line << (zero.solvable ? "the second equation is the first times "
                                : "the left side of the second equation is the first's times ")
@@ -156,7 +175,7 @@ void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
     } else {
         const int equation = zero.shape == Shape::firstZero ? 1 : 2;
         line << "the " << ordinal(equation) << " equation reads 0 = "
-             << NumberText(equation == 1 ? pair.Y1 : pair.Y2)
+             << TypedNumberText(equation == 1 ? typed.Y1 : typed.Y2)
              << (zero.solvable ? "" : ", which no x and y satisfy");
     }
     if (zero.solvable) {
@@ -167,8 +186,8 @@ void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
                  << (zero.value.exact ? "" : "about ") << NumberText(zero.value.nearest) << ",";
         } else {
             line << "x and y with ";
-            writeEquation(line, first ? pair.A : pair.B, first ? pair.K : pair.Q,
-                          first ? pair.Y1 : pair.Y2);
+            writeEquation(line, first ? typed.A : typed.B, first ? typed.K : typed.Q,
+                          first ? typed.Y1 : typed.Y2);
         }
         line << " is a solution";
     }
@@ -185,7 +204,7 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
             return false;
         case SolutionCause::noSolution:
         case SolutionCause::infinitelyManySolutions:
-            describeZeroDeterminant(line, check, input.pair);
+            describeZeroDeterminant(line, check, input.typed);
             if (check.operation != nullptr) {
                 line << " (";
                 describeOperation(line, check);

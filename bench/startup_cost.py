@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """What one whole cramer run costs, beside the floor of any process, and
-what the widest spread of exponents costs beside it.
+what the widest rows cost beside it.
 
     bench/startup_cost.py CRAMER
 
@@ -25,12 +25,28 @@ def instructions(command, stdin_path):
     return int(re.search(r"refs:\s+([\d,]+)", result.stderr).group(1).replace(",", ""))
 
 
-# A typical system, and the widest spread of exponents that the exact
-# solution takes: numbers of 19 significant digits at both ends of the
-# double range.
+# A typical system, and the widest rows that the exact solution takes:
+# numbers of 19 significant digits at both ends of the double range (the
+# second with xNum and yNum both spanning it), then numbers of 800 digits
+# there, and the 715 digits of 2^-1022 written out beside them.
 TYPICAL = "1 1 1 1 -2 0\n"
 WIDEST = ("1.797693134862315708e308 2.225073858507201401e-308 1.111111111111111111e-307"
           " 3.333333333333333333e-307 1.234567890123456789e308 9.876543210987654321e307\n")
+WIDEST_19 = ("-1.613564010196006268e306 1.749245731704914525e308 -5.307815341061831663e-306"
+             " -4.642900586031048447e-308 8.377911250114439746e-307 1.502361210813557606e308\n")
+WIDEST_800 = " ".join(["1." + "7" * 799 + "e308", "2." + "3" * 799 + "e-308", "3." + "1" * 799 + "e-308",
+                       "4." + "9" * 799 + "e-308", "1." + "2" * 799 + "e308",
+                       "-9." + "8" * 799 + "e307"]) + "\n"
+SMALLEST_NORMAL = "0." + "0" * 307 + str(5 ** 1022)  # 2^-1022 = 5^1022 * 10^-1022
+WIDEST_715 = " ".join([SMALLEST_NORMAL, "1." + "7" * 799 + "e308", SMALLEST_NORMAL,
+                       "1." + "2" * 799 + "e308", SMALLEST_NORMAL,
+                       "-9." + "8" * 799 + "e307"]) + "\n"
+ROWS = [
+    ("widest", WIDEST),
+    ("widest 19", WIDEST_19),
+    ("widest 800", WIDEST_800),
+    ("2^-1022", WIDEST_715),
+]
 
 
 def count(command, text):
@@ -44,11 +60,12 @@ def main():
     cramer = os.path.abspath(sys.argv[1])
     floor = count(["/bin/true"], TYPICAL)
     run = count([cramer], TYPICAL)
-    widest = count([cramer], WIDEST)
     print(f"/bin/true   {floor:>12,} instructions")
     print(f"cramer      {run:>12,} instructions")
     print(f"ratio       {run / floor:12.2f}")
-    print(f"widest      {widest:>12,} instructions, {widest / run:.2f} of a typical run")
+    for name, text in ROWS:
+        wide = count([cramer], text)
+        print(f"{name:<12}{wide:>12,} instructions, {wide / run:.2f} of a typical run")
 
 
 if __name__ == "__main__":

@@ -65,8 +65,8 @@ double DecimalNumber::toDouble() const {
     return std::strtod(text.c_str(), nullptr);
 }
 
-// The kept digits as an integer, when there are few enough of them once
-// the trailing zeros go into the exponent, and nothing non-zero followed.
+// The kept digits, once the trailing zeros go into the exponent, when
+// nothing non-zero followed them: as an integer when there are few enough.
 TypedDecimal DecimalNumber::typed() const {
     TypedDecimal number;
     number.negative = negative_;
@@ -74,11 +74,31 @@ TypedDecimal DecimalNumber::typed() const {
     while (count > 0 && digits_[count - 1] == '0') {
         --count;
     }
-    if (sticky_ || count > static_cast<std::size_t>(TypedDecimal::maxDigits)) {
+    if (sticky_) {
         return number;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        number.digits = number.digits * 10 + static_cast<unsigned>(digits_[i] - '0');
+    if (count > TypedDecimal::wordDigits) {
+        number.longCount = count;
+        const auto digit = [](char c) { return static_cast<std::uint32_t>(c - '0'); };
+        const std::size_t chunks = number.chunkCount();
+        const std::size_t first = count - (chunks - 1) * TypedDecimal::chunkDigits;
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < first; ++i) {
+            value = value * 10 + digit(digits_[i]);
+        }
+        number.longChunks[0] = value;
+        const char* next = digits_.data() + first;
+        for (std::size_t chunk = 1; chunk < chunks; ++chunk, next += TypedDecimal::chunkDigits) {
+            value = 0;
+            for (std::size_t i = 0; i < TypedDecimal::chunkDigits; ++i) {  // a fixed count: unrolled
+                value = value * 10 + digit(next[i]);
+            }
+            number.longChunks[chunk] = value;
+        }
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            number.digits = number.digits * 10 + static_cast<unsigned>(digits_[i] - '0');
+        }
     }
     // Only a number in a double's range is converted: its exponent is small.
     number.exponent = count == 0 ? 0

@@ -73,6 +73,7 @@ private:
     // significant digits) and to compare it exactly with 2^-1022 (715 digits).
     // Of the digits after these, only whether one is non-zero matters.
     static constexpr std::size_t keptDigits = 800;
+    static_assert(keptDigits == TypedDecimal::maxDigits, "a number typed holds every kept digit");
 
     // Exponents and digit counts are held within this bound, far past any
     // double's range, so that no input can overflow them.

@@ -1,5 +1,7 @@
 #include "input/typed_decimal.hpp"
 
+#include <charconv>
+
 namespace cramer {
 namespace {
 
@@ -16,8 +18,26 @@ std::uint64_t oddPart(std::uint64_t n) {
 
 }  // namespace
 
+TypedDecimal::TypedDecimal() = default;  // defaulted here, so never zero-filled first
+
+char* TypedDecimal::writeDigits(char* out) const {
+    if (longCount == 0) {
+        return std::to_chars(out, out + maxDigits, digits).ptr;
+    }
+    const std::size_t chunks = chunkCount();
+    out = std::to_chars(out, out + chunkDigits, longChunks[0]).ptr;
+    for (std::size_t i = 1; i < chunks; ++i) {
+        std::uint32_t rest = longChunks[i];
+        for (std::size_t d = chunkDigits; d-- > 0; rest /= 10) {
+            out[d] = static_cast<char>('0' + rest % 10);
+        }
+        out += chunkDigits;
+    }
+    return out;
+}
+
 bool exactInBinary(const TypedDecimal& typed) {
-    if (!typed.known) {
+    if (!typed.known || typed.longCount != 0) {
         return false;
     }
     if (typed.digits == 0) {

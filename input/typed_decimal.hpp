@@ -1,20 +1,44 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace cramer {
 
-// A number exactly as it was typed, when its significant digits are few
-// enough to hold as an integer: (negative ? -1 : 1) * digits * 10^exponent,
-// with no trailing zero in digits; digits is 0 for zero.
+// A number exactly as it was typed, when every significant digit of it is
+// held: (negative ? -1 : 1) * digits * 10^exponent, with no trailing zero
+// in digits; digits is 0 for zero.
 struct TypedDecimal {
+    // Every digit the scanner keeps: a number with a non-zero digit past
+    // these is not held.
+    static constexpr std::size_t maxDigits = 800;
     // Up to 19 significant digits: below 10^19, within 64 bits.
-    static constexpr int maxDigits = 19;
+    static constexpr std::size_t wordDigits = 19;
 
-    bool known = false;  // false: more significant digits than that
+    bool known = false;  // false: a non-zero digit past the kept ones
     bool negative = false;
-    std::uint64_t digits = 0;
-    int exponent = 0;
+    std::uint64_t digits = 0;  // the digits as an integer, when at most 19; else 0
+    int exponent = 0;          // the power of ten of the last digit
+
+    // More than 19 digits: all of them, nine to a chunk (each below 10^9),
+    // first to last; the first chunk holds what is left of a multiple of nine.
+    static constexpr std::size_t chunkDigits = 9;
+    static constexpr std::size_t maxChunks = (maxDigits + chunkDigits - 1) / chunkDigits;
+    std::size_t longCount = 0;  // the number of digits; 0 when digits holds them
+    std::array<std::uint32_t, maxChunks> longChunks;  // written before read
+
+    // Leaves longChunks as they are, even for TypedDecimal{}: a number of
+    // few digits never pays for clearing them.
+    TypedDecimal();
+
+    [[nodiscard]] bool isZero() const { return digits == 0 && longCount == 0; }
+    [[nodiscard]] std::size_t chunkCount() const {
+        return (longCount + chunkDigits - 1) / chunkDigits;
+    }
+    // Writes the significant digits ("0" for zero) and gives the end: room
+    // for maxDigits characters.
+    char* writeDigits(char* out) const;
 };
 
 // The six coefficients as typed, beside the doubles that stand for them.
@@ -28,7 +52,9 @@ struct TypedPair {
 };
 
 // Whether the number, read as a double in the normal range, is that double
-// exactly: false when it is not or when it is not known.
+// exactly: false when it is not, when it is not known, and when it has more
+// than 19 digits (not looked at: a double is never taken for such a number
+// exactly, which can only widen a bound).
 bool exactInBinary(const TypedDecimal& typed);
 
 }  // namespace cramer

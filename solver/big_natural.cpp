@@ -5,25 +5,31 @@
 namespace cramer {
 namespace {
 
-constexpr std::uint64_t wordMask = 0xFFFFFFFFU;
+using Word = BigNatural::Word;
+using DoubleWord = BigNatural::DoubleWord;
+constexpr unsigned wordBits = BigNatural::wordBits;
 
-constexpr std::uint32_t lowWord(std::uint64_t n) { return static_cast<std::uint32_t>(n & wordMask); }
-constexpr std::uint32_t highWord(std::uint64_t n) { return static_cast<std::uint32_t>(n >> 32U); }
+constexpr Word lowWord(DoubleWord n) { return static_cast<Word>(n); }
+constexpr Word highWord(DoubleWord n) { return static_cast<Word>(n >> wordBits); }
 
-// The largest power of five that fits a word, and the powers below it.
-constexpr std::uint32_t fiveToTheThirteen = 1'220'703'125U;
-constexpr std::array<std::uint32_t, 13> smallPowersOfFive{
-    1U, 5U, 25U, 125U, 625U, 3'125U, 15'625U, 78'125U, 390'625U, 1'953'125U, 9'765'625U,
-    48'828'125U, 244'140'625U};
+// Powers of five up to the largest that fits a word: 5^13 below 2^32,
+// 5^27 below 2^64.
+constexpr unsigned fivesPerWord = wordBits == 64 ? 27 : 13;
+constexpr std::array<std::uint64_t, 28> powersOfFive = [] {
+    std::array<std::uint64_t, 28> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 5;  // 5^27 < 2^64: the last one stored is exact
+    }
+    return powers;
+}();
 
 }  // namespace
 
 BigNatural::BigNatural(std::uint64_t value) {
-    if (value != 0) {
-        append(lowWord(value));
-        if (highWord(value) != 0) {
-            append(highWord(value));
-        }
+    for (; value != 0; value = wordBits == 64 ? 0 : value >> (wordBits % 64)) {
+        append(static_cast<Word>(value));
     }
 }
 
@@ -43,11 +49,9 @@ BigNatural& BigNatural::operator=(const BigNatural& other) {
     return *this;
 }
 
-std::uint64_t BigNatural::low64() const {
-    return (size_ > 1 ? std::uint64_t{words_[1]} << 32U : 0U) | (size_ > 0 ? words_[0] : 0U);
-}
+std::uint64_t BigNatural::low64() const { return bitsFrom(0); }
 
-void BigNatural::append(std::uint32_t word) {
+void BigNatural::append(Word word) {
     if (size_ == capacity) {
         overflowed_ = true;
         return;
@@ -59,59 +63,107 @@ std::size_t BigNatural::bitLength() const {
     if (size_ == 0) {
         return 0;
     }
-    std::size_t bits = (size_ - 1) * 32;
-    for (std::uint32_t top = words_[size_ - 1]; top != 0; top >>= 1U) {
+    std::size_t bits = (size_ - 1) * wordBits;
+    for (Word top = words_[size_ - 1]; top != 0; top >>= 1U) {
         ++bits;
     }
     return bits;
 }
 
 void BigNatural::multiplyBy(std::uint64_t factor) {
-    if (highWord(factor) == 0) {
-        multiplyByWord(lowWord(factor));
+    if (wordBits == 64 || factor >> 32U == 0) {
+        multiplyByWord(static_cast<Word>(factor));
         return;
     }
     // (high·2^32 + low)·n, as two products of a word each.
     BigNatural high = *this;
-    high.multiplyByWord(highWord(factor));
+    high.multiplyByWord(static_cast<Word>(factor >> 32U));
     high.shiftLeft(32);
-    multiplyByWord(lowWord(factor));
+    multiplyByWord(static_cast<Word>(factor & 0xFFFFFFFFU));
     add(high);
 }
 
-void BigNatural::multiplyByWord(std::uint32_t factor) {
-    if (factor == 0) {
-        size_ = 0;
+void BigNatural::multiplyAdd(std::uint64_t factor, std::uint64_t addend) {
+    if (wordBits == 64) {
+        multiplyByWord(static_cast<Word>(factor), static_cast<Word>(addend));
         return;
     }
-    // Each step is below (2^32 - 1)^2 + 2^32 - 1 < 2^64.
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < size_; ++i) {
-        const std::uint64_t step = static_cast<std::uint64_t>(words_[i]) * factor + carry;
+    multiplyBy(factor);
+    add(BigNatural(addend));
+}
+
+void BigNatural::multiplyByWord(Word factor, Word addend) {
+    if (factor == 0) {
+        size_ = 0;  // then the addend alone
+    }
+    // Each step is below (2^w - 1)^2 + 2^w - 1 < 2^2w.
+    Word carry = addend;
+    const std::size_t size = size_;
+    for (std::size_t i = 0; i < size; ++i) {
+        const DoubleWord step = static_cast<DoubleWord>(words_[i]) * factor + carry;
         words_[i] = lowWord(step);
         carry = highWord(step);
     }
     if (carry != 0) {
-        append(static_cast<std::uint32_t>(carry));
+        append(carry);
     }
 }
 
+void BigNatural::multiplyBy(const BigNatural& factor) {
+    if (factor.size_ == 1 || factor.isZero()) {
+        multiplyByWord(factor.isZero() ? 0U : factor.words_[0]);
+        overflowed_ = overflowed_ || factor.overflowed_;
+        return;
+    }
+    if (isZero()) {
+        overflowed_ = overflowed_ || factor.overflowed_;
+        return;
+    }
+    BigNatural product;
+    product.overflowed_ = overflowed_ || factor.overflowed_;
+    product.size_ = size_ + factor.size_;
+    if (product.size_ > capacity) {
+        size_ = 0;
+        overflowed_ = true;
+        return;
+    }
+    std::fill(product.words_.begin(),
+              product.words_.begin() + static_cast<std::ptrdiff_t>(product.size_), Word{0});
+    // Each step is below (2^w - 1)^2 + 2·(2^w - 1) = 2^2w - 1.
+    const std::size_t size = size_;
+    for (std::size_t j = 0; j < factor.size_; ++j) {
+        const Word by = factor.words_[j];
+        Word* const row = product.words_.data() + j;
+        Word carry = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            const DoubleWord step = static_cast<DoubleWord>(words_[i]) * by + row[i] + carry;
+            row[i] = lowWord(step);
+            carry = highWord(step);
+        }
+        row[size] = carry;
+    }
+    while (product.words_[product.size_ - 1] == 0) {
+        --product.size_;  // the top word of a product of non-zero numbers may be 0, not the next
+    }
+    *this = product;
+}
+
 void BigNatural::multiplyByPowerOfTen(unsigned power) {
-    // 10^p = 5^p · 2^p: the fives 13 at a time (5^13 fits a word), then one
+    // 10^p = 5^p · 2^p: the fives a word's worth at a time, then one
     // shift, so that each pass is over a number that grew by the fives alone.
     unsigned fives = power;
-    for (; fives >= 13 && !isZero(); fives -= 13) {
-        multiplyByWord(fiveToTheThirteen);
+    for (; fives >= fivesPerWord && !isZero(); fives -= fivesPerWord) {
+        multiplyByWord(static_cast<Word>(powersOfFive[fivesPerWord]));
     }
-    multiplyByWord(smallPowersOfFive[fives % 13]);
+    multiplyByWord(static_cast<Word>(powersOfFive[fives % fivesPerWord]));
     shiftLeft(power);
 }
 
 void BigNatural::add(const BigNatural& other) {
-    std::uint64_t carry = 0;
+    DoubleWord carry = 0;
     for (std::size_t i = 0; i < other.size_ || carry != 0; ++i) {
-        const std::uint64_t sum = carry + (i < size_ ? words_[i] : 0U) +
-                                  (i < other.size_ ? other.words_[i] : 0U);
+        const DoubleWord sum = carry + (i < size_ ? words_[i] : Word{0}) +
+                               (i < other.size_ ? other.words_[i] : Word{0});
         if (i < size_) {
             words_[i] = lowWord(sum);
         } else {
@@ -123,12 +175,12 @@ void BigNatural::add(const BigNatural& other) {
 }
 
 void BigNatural::subtract(const BigNatural& smaller) {
-    std::uint32_t borrow = 0;
+    Word borrow = 0;
     for (std::size_t i = 0; i < size_; ++i) {
-        const std::uint32_t word = i < smaller.size_ ? smaller.words_[i] : 0U;
-        const std::uint64_t taken = static_cast<std::uint64_t>(word) + borrow;
-        borrow = taken > words_[i] ? 1U : 0U;
-        words_[i] = lowWord(static_cast<std::uint64_t>(words_[i]) + (static_cast<std::uint64_t>(borrow) << 32U) - taken);
+        const Word taken = i < smaller.size_ ? smaller.words_[i] : Word{0};
+        const Word word = words_[i];
+        words_[i] = word - taken - borrow;
+        borrow = (word < taken || (word == taken && borrow != 0)) ? 1U : 0U;
         if (i >= smaller.size_ && borrow == 0) {
             break;
         }
@@ -143,16 +195,16 @@ void BigNatural::shiftLeft(unsigned bits) {
     if (isZero()) {
         return;
     }
-    const std::size_t wordShift = bits / 32;
-    const unsigned bitShift = bits % 32;
+    const std::size_t wordShift = bits / wordBits;
+    const unsigned bitShift = bits % wordBits;
     if (size_ + wordShift + 1 > capacity) {
         overflowed_ = true;
         return;
     }
-    std::uint32_t spill = bitShift == 0 ? 0U : words_[size_ - 1] >> (32U - bitShift);
+    const Word spill = bitShift == 0 ? Word{0} : words_[size_ - 1] >> (wordBits - bitShift);
     for (std::size_t i = size_; i-- > 0;) {
-        const std::uint32_t lower = (bitShift == 0 || i == 0) ? 0U : words_[i - 1] >> (32U - bitShift);
-        words_[i + wordShift] = (words_[i] << bitShift) | lower;
+        const Word lower = (bitShift == 0 || i == 0) ? Word{0} : words_[i - 1] >> (wordBits - bitShift);
+        words_[i + wordShift] = static_cast<Word>(words_[i] << bitShift) | lower;
     }
     for (std::size_t i = 0; i < wordShift; ++i) {
         words_[i] = 0;
@@ -171,7 +223,8 @@ bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& q
     if (compare(*this, divisor) < 0) {
         return true;
     }
-    if (size_ <= 2 && divisor.size_ <= 2) {
+    constexpr std::uint64_t wordMask = 0xFFFFFFFFU;
+    if (bitLength() <= 64 && divisor.bitLength() <= 64) {
         // Both within 64 bits: the machine divides.
         const std::uint64_t dividend = low64();
         const std::uint64_t by = divisor.low64();
@@ -192,7 +245,11 @@ bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& q
     if (bitLength() - shift > 64) {
         return false;  // a quotient of 2^24 and more
     }
-    const std::uint64_t estimate = bitsFrom(shift) / divisor.bitsFrom(shift);
+    const std::uint64_t leading = divisor.bitsFrom(shift);
+    if (leading == 0) {
+        return false;  // never: the divisor's top bit is among these
+    }
+    const std::uint64_t estimate = bitsFrom(shift) / leading;
     if (estimate > wordMask + 1) {
         return false;
     }
@@ -217,15 +274,17 @@ bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& q
 }
 
 std::uint64_t BigNatural::bitsFrom(std::size_t shift) const {
-    const std::size_t word = shift / 32;
-    const unsigned bit = shift % 32;
+    // The words that reach into bits shift to shift + 63, each put in place.
+    const std::size_t first = shift / wordBits;
+    const unsigned bit = shift % wordBits;
     std::uint64_t bits = 0;
-    for (std::size_t i = 3; i-- > 0;) {
-        const std::uint64_t w = word + i < size_ ? words_[word + i] : 0U;
-        if (i == 2) {
-            bits = bit == 0 ? 0U : w << (64U - bit);
-        } else {
-            bits |= (w << (32U * i)) >> bit;
+    for (std::size_t i = first; i < size_ && (i - first) * wordBits < 64 + bit; ++i) {
+        const std::uint64_t word = words_[i];
+        const std::size_t at = (i - first) * wordBits;  // where this word's bit 0 stands, plus bit
+        if (at < bit) {
+            bits |= word >> (bit - at);
+        } else if (at - bit < 64) {
+            bits |= word << (at - bit);
         }
     }
     return bits;

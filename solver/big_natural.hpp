@@ -6,24 +6,38 @@
 
 namespace cramer {
 
-// A natural number held exactly in a fixed array of 32-bit words, least
-// significant first, on the stack. Plain 64-bit arithmetic on 32-bit
-// words, since 32-bit targets have no 128-bit integer.
+// A natural number held exactly in a fixed array of words, least
+// significant first, on the stack. A word is 64 bits where the compiler
+// has a 128-bit integer for the product of two, and 32 bits with plain
+// 64-bit arithmetic elsewhere (32-bit targets); the numbers, and every
+// result, are the same either way.
 //
-// Why the capacity is enough for the exact solution: a coefficient of up
-// to 19 significant digits that reads as a normal double is d·10^e with
-// 1 <= d < 10^19 and -327 <= e <= 308 (from 2^-1022 > 2.2·10^-308 up to
-// 2^1024 < 1.8·10^308). A product of two is below 10^38 with an exponent
-// in [-654, 616]; a difference of two products, on the smaller exponent,
-// is below 2·10^38·10^(616+654) < 10^1309. Rounding a quotient of two
+// Why the capacity is enough for the exact solution: a coefficient held
+// as typed (up to 800 significant digits, the scanner's) that reads as a
+// normal double is d·10^e with 1 <= d < 10^800 and -1107 <= e <= 308: its
+// value lies in [2^-1022, 2^1024), from above 2.2·10^-308 to below
+// 1.8·10^308, and its last digit stands at most 799 places below its first.
+// A product of two is below 10^1600 with an exponent of at least -2214 and
+// a value below (1.8·10^308)^2 < 3.3·10^616. A difference of two products,
+// on the smaller exponent, is below 2·3.3·10^616 / 10^-2214 < 10^2831, and
+// so is each of them brought to that exponent. Rounding a quotient of two
 // such differences to six digits scales one of them by a power of ten so
 // that the quotient stays below 10^7: the larger side stays below
-// 10^7·10^1309 = 10^1316 < 2^4372, and 137 words hold 4384 bits. One word
-// more is kept, and an operation that would need still more marks the
-// number as overflowed instead of losing a digit.
+// 10^7·10^2831 = 10^2838 < 2^9428, which 9440 bits hold. One word more is
+// kept, and an operation that would need still more marks the number as
+// overflowed instead of losing a digit.
 class BigNatural {
 public:
-    static constexpr std::size_t capacity = 138;
+#if defined(__SIZEOF_INT128__)
+    using Word = std::uint64_t;
+    __extension__ using DoubleWord = unsigned __int128;
+#else
+    using Word = std::uint32_t;
+    using DoubleWord = std::uint64_t;
+#endif
+    static constexpr unsigned wordBits = sizeof(Word) * 8;
+    static constexpr std::size_t neededBits = 9440;
+    static constexpr std::size_t capacity = (neededBits + wordBits - 1) / wordBits + 1;
 
     BigNatural() = default;
     explicit BigNatural(std::uint64_t value);
@@ -37,6 +51,9 @@ public:
     [[nodiscard]] std::size_t bitLength() const;
 
     void multiplyBy(std::uint64_t factor);
+    void multiplyBy(const BigNatural& factor);
+    // this · factor + addend.
+    void multiplyAdd(std::uint64_t factor, std::uint64_t addend);
     void multiplyByPowerOfTen(unsigned power);
     void add(const BigNatural& other);
     void subtract(const BigNatural& smaller);  // smaller <= *this
@@ -50,14 +67,16 @@ public:
     friend int compare(const BigNatural& a, const BigNatural& b);
 
 private:
-    void append(std::uint32_t word);
-    void multiplyByWord(std::uint32_t factor);
-    [[nodiscard]] std::uint64_t low64() const;  // the two lowest words
+    void append(Word word);
+    // this · factor + addend.
+    void multiplyByWord(Word factor, Word addend = 0);
+    // The number when it is below 2^64.
+    [[nodiscard]] std::uint64_t low64() const;
     // floor(n / 2^shift), when it is below 2^64.
     [[nodiscard]] std::uint64_t bitsFrom(std::size_t shift) const;
 
-    std::array<std::uint32_t, capacity> words_;  // words past size_ are never read
-    std::size_t size_ = 0;                       // no leading zero word
+    std::array<Word, capacity> words_;  // words past size_ are never read
+    std::size_t size_ = 0;              // no leading zero word
     bool overflowed_ = false;
 };
 

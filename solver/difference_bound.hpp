@@ -11,7 +11,7 @@ struct Operand {
     Operand(double number, const TypedDecimal& typedAs);
 
     double value;
-    TypedDecimal typed;
+    const TypedDecimal& typed;  // outlives the operand
     double conversionError;  // |typed − value| <= conversionError · |value|
 };
 

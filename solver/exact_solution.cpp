@@ -7,6 +7,15 @@
 namespace cramer {
 namespace {
 
+ExactDecimal productOf(const ExactDecimal& a, const ExactDecimal& b) {
+    ExactDecimal product = a;
+    product.negative = a.negative != b.negative;
+    product.magnitude.multiplyBy(b.magnitude);
+    product.exponent = a.exponent + b.exponent;
+    return product;
+}
+
+// Of two numbers of at most 19 digits each, straight from their digits.
 ExactDecimal productOf(const TypedDecimal& a, const TypedDecimal& b) {
     ExactDecimal product;
     product.negative = a.negative != b.negative;
@@ -46,15 +55,37 @@ constexpr std::uint32_t sevenDigitFloor = 1'000'000U;
 
 }  // namespace
 
+ExactDecimal differenceOfProducts(const ExactDecimal& a, const ExactDecimal& b,
+                                  const ExactDecimal& c, const ExactDecimal& d) {
+    return difference(productOf(a, b), productOf(c, d));
+}
+
 ExactDecimal differenceOfProducts(const TypedDecimal& a, const TypedDecimal& b,
                                   const TypedDecimal& c, const TypedDecimal& d) {
-    return difference(productOf(a, b), productOf(c, d));
+    if (a.longCount == 0 && b.longCount == 0 && c.longCount == 0 && d.longCount == 0) {
+        return difference(productOf(a, b), productOf(c, d));
+    }
+    return differenceOfProducts(exactly(a), exactly(b), exactly(c), exactly(d));
 }
 
 ExactDecimal exactly(const TypedDecimal& typed) {
     ExactDecimal value;
     value.negative = typed.negative;
-    value.magnitude = BigNatural(typed.digits);
+    if (typed.longCount == 0) {
+        value.magnitude = BigNatural(typed.digits);
+    } else {
+        // Two chunks of nine digits at a time: 10^18 < 2^64.
+        constexpr std::uint64_t billion = 1'000'000'000U;
+        const std::size_t chunks = typed.chunkCount();
+        std::size_t i = chunks % 2;
+        if (i == 1) {
+            value.magnitude = BigNatural(typed.longChunks[0]);
+        }
+        for (; i < chunks; i += 2) {
+            value.magnitude.multiplyAdd(billion * billion,
+                                        typed.longChunks[i] * billion + typed.longChunks[i + 1]);
+        }
+    }
     value.exponent = typed.exponent;
     return value;
 }
@@ -124,9 +155,23 @@ ExactSolution solveExactly(const TypedPair& typed) {
                      [](const TypedDecimal* number) { return number->known; })) {
         return solution;
     }
-    solution.det = differenceOfProducts(typed.A, typed.Q, typed.B, typed.K);
-    solution.xNum = differenceOfProducts(typed.Y1, typed.Q, typed.Y2, typed.K);
-    solution.yNum = differenceOfProducts(typed.A, typed.Y2, typed.B, typed.Y1);
+    if (std::all_of(numbers.begin(), numbers.end(),
+                    [](const TypedDecimal* number) { return number->longCount == 0; })) {
+        solution.det = differenceOfProducts(typed.A, typed.Q, typed.B, typed.K);
+        solution.xNum = differenceOfProducts(typed.Y1, typed.Q, typed.Y2, typed.K);
+        solution.yNum = differenceOfProducts(typed.A, typed.Y2, typed.B, typed.Y1);
+    } else {
+        // Each number converted once: each takes part in two products.
+        const ExactDecimal a = exactly(typed.A);
+        const ExactDecimal k = exactly(typed.K);
+        const ExactDecimal y1 = exactly(typed.Y1);
+        const ExactDecimal b = exactly(typed.B);
+        const ExactDecimal q = exactly(typed.Q);
+        const ExactDecimal y2 = exactly(typed.Y2);
+        solution.det = differenceOfProducts(a, q, b, k);
+        solution.xNum = differenceOfProducts(y1, q, y2, k);
+        solution.yNum = differenceOfProducts(a, y2, b, y1);
+    }
     if (solution.det.magnitude.overflowed() || solution.xNum.magnitude.overflowed() ||
         solution.yNum.magnitude.overflowed()) {
         return solution;

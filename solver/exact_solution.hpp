@@ -33,7 +33,9 @@ struct RoundedQuotient {
 };
 
 // The solution of the numbers as typed in exact arithmetic: known when
-// each of the six has at most TypedDecimal::maxDigits significant digits.
+// each of the six is held as typed (no non-zero digit past the
+// TypedDecimal::maxDigits kept) and the arithmetic fits, which the
+// capacity of BigNatural makes always.
 // x and y are set when the determinant is not 0.
 struct ExactSolution {
     bool known = false;
@@ -58,5 +60,7 @@ ExactDecimal exactly(const TypedDecimal& typed);
 // a·b − c·d of numbers as typed, exactly (each must be known).
 ExactDecimal differenceOfProducts(const TypedDecimal& a, const TypedDecimal& b,
                                   const TypedDecimal& c, const TypedDecimal& d);
+ExactDecimal differenceOfProducts(const ExactDecimal& a, const ExactDecimal& b,
+                                  const ExactDecimal& c, const ExactDecimal& d);
 
 }  // namespace cramer

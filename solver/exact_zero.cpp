@@ -5,7 +5,7 @@
 namespace cramer {
 namespace {
 
-bool typedAsZero(const TypedDecimal& typed) { return typed.known && typed.digits == 0; }
+bool typedAsZero(const TypedDecimal& typed) { return typed.known && typed.isZero(); }
 
 }  // namespace
 

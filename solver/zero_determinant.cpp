@@ -3,7 +3,7 @@
 namespace cramer {
 namespace {
 
-bool isZero(const TypedDecimal& typed) { return typed.digits == 0; }
+bool isZero(const TypedDecimal& typed) { return typed.isZero(); }
 
 }  // namespace
 

@@ -11,7 +11,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "input/typed_decimal.hpp"
 #include "standard_extraction.hpp"
+
+namespace {
+
+std::string digitsOf(const cramer::TypedDecimal& typed) {
+    std::string digits(cramer::TypedDecimal::maxDigits, '0');
+    digits.resize(static_cast<std::size_t>(typed.writeDigits(digits.data()) - digits.data()));
+    return digits;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
@@ -30,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const cramer::ScannedNumber& number = scanned.number;
         if (number.failure == cramer::ScanFailure::none && number.typed.known) {
             const std::string typed = (number.typed.negative ? "-" : "") +
-                                      std::to_string(number.typed.digits) + "e" +
+                                      digitsOf(number.typed) + "e" +
                                       std::to_string(number.typed.exponent);
             if (std::strtod(typed.c_str(), nullptr) != number.value) {
                 std::fprintf(stderr, "held as %s, read as %a\n", typed.c_str(), number.value);

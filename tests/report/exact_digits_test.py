@@ -8,12 +8,14 @@ Seeded systems of several kinds run through the real binary, and each is
 checked both ways:
 
 - no status 0 with a value shown that is not the exact one rounded;
-- where every number has at most 19 significant digits (what cramer holds
-  exactly), no status 2 where both are right and no operation of the
+- where every number has no non-zero digit past its 800th significant one
+  (what cramer holds exactly), no status 2 where both are right and no operation of the
   working left the range of a double; a determinant of exactly 0 named
   "no solution" or "infinitely many solutions" rightly; every other status
-  2 ending with the exact x and y, rounded, in the report's notation;
-- past 19 digits, a determinant of 0 says that there is no unique
+  2 ending with the exact x and y, rounded, in the report's notation; every
+  number of a message that is not said to be "about" the number typed
+  exactly, and none written -0;
+- past 800 digits, a determinant of 0 says that there is no unique
   solution, and a message that names one unknown leaves the other right.
 
     exact_digits_test.py CRAMER --emulator [EMULATOR...]
@@ -24,6 +26,7 @@ import concurrent.futures
 import math
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -41,7 +44,7 @@ NO_SOLUTION = "cramer: no solution: "
 INFINITELY_MANY = "cramer: infinitely many solutions: "
 DIGITS_MESSAGE = "cramer: the digits of {} cannot be vouched for: the solution shown is not reliable\n"
 WRONG_MESSAGE = "cramer: the digits of {} shown are wrong"
-HELD_DIGITS = 19  # significant digits that cramer holds exactly
+HELD_DIGITS = 800  # significant digits that cramer holds exactly
 # Numbers of 19 digits at both ends of the double range.
 WIDEST = ("1.797693134862315708e308 2.225073858507201401e-308 1.111111111111111111e-307"
           " 3.333333333333333333e-307 1.234567890123456789e308 9.876543210987654321e307")
@@ -288,6 +291,65 @@ def wide_exponents(rng):
             return values
 
 
+def held_decimal(rng, low_exponent=-3, high_exponent=3, most=800):
+    """A decimal of 20 to `most` significant digits, held exactly all the same."""
+    digits = rng.choice((rng.randint(20, 60), rng.randint(20, most)))
+    mantissa = rng.randint(10 ** (digits - 1), 10 ** digits - 1) * rng.choice((1, -1))
+    return Fraction(mantissa, 10 ** (digits - 1)) * Fraction(10) ** rng.randint(
+        low_exponent, high_exponent)
+
+
+def long_held(rng):
+    """Numbers of 20 to 800 digits, some at far exponents, beside short ones."""
+    far = rng.random() < 0.3
+    return [held_decimal(rng, -100, 100) if far or rng.random() < 0.7 else short_decimal(rng)
+            for _ in range(6)]
+
+
+def long_singular(rng):
+    """A second row that is a long factor times the first, or its left side
+    alone, or one left side 0: no solution or infinitely many. Factors and
+    rows of at most 400 digits, so that every product is held."""
+    row = [held_decimal(rng, most=400) if rng.random() < 0.6 else short_decimal(rng)
+           for _ in range(3)]
+    shape = rng.random()
+    if shape < 0.2:  # the first left side 0
+        row[0] = row[1] = Fraction(0)
+        second = [held_decimal(rng), Fraction(0) if rng.random() < 0.5 else held_decimal(rng),
+                  held_decimal(rng)]
+        return [*row, *second]
+    if shape < 0.4:  # a 0 coefficient in the line of solutions
+        row[rng.randint(0, 1)] = Fraction(0)
+    factor = rng.choice((Fraction(1), Fraction(-1), held_decimal(rng, 0, 0, 400),
+                         Fraction(rng.randint(1, 10 ** 25), 10 ** rng.randint(0, 30))))
+    second = [factor * v for v in row]
+    if rng.random() < 0.5:
+        second[2] += held_decimal(rng) * Fraction(10) ** -30  # parallel, past the 19th digit
+    return [*row, *second]
+
+
+def long_exact_zero(rng):
+    """An unknown exactly 0, or x on a six-digit halfway point reached only
+    past the 19th digit, or a hair beside it. Each product of at most 800
+    digits, so that every number is held."""
+    a, k, b, q = (held_decimal(rng, most=380) for _ in range(4))
+    if rng.random() < 0.5:
+        known = held_decimal(rng, most=380)
+        return [a, k, a * known, b, q, b * known] if rng.random() < 0.5 else [
+            a, k, k * known, b, q, q * known]
+    x = Fraction(rng.randint(100000, 999999) * 10 + 5, 10 ** 6) + rng.choice(
+        (0, 0, Fraction(1, 10 ** 40), -Fraction(1, 10 ** 40)))
+    return [a, Fraction(0), a * x, b, q, b * x + q * held_decimal(rng, most=380)]
+
+
+def digits_800(rng):
+    """Numbers of exactly 800 significant digits, whose last digit decides."""
+    values = [held_decimal(rng) for _ in range(6)]
+    text = "1." + "0" * 798 + "1"
+    values[rng.randint(0, 5)] = Fraction(text)
+    return values
+
+
 KINDS = [
     ("integers", integers),
     ("nearly singular", nearly_singular_integers),
@@ -296,6 +358,10 @@ KINDS = [
     ("parallel rows", parallel_rows),
     ("nearly parallel", nearly_parallel),
     ("wide exponents", wide_exponents),
+    ("long held", long_held),
+    ("long singular", long_singular),
+    ("long exact 0", long_exact_zero),
+    ("800 digits", digits_800),
 ]
 SYSTEMS_OF_EACH_KIND = 100
 
@@ -329,6 +395,10 @@ def wrong(unknowns, x, y):
     return WRONG_MESSAGE.format(unknowns) + ending(x, y)
 
 
+SAME_LEFT = (f"{NO_SOLUTION}the two equations have the same left side but not the same right"
+             " side: the lines are parallel\n")
+
+
 def parallel(factor):
     return (f"{NO_SOLUTION}the left side of the second equation is the first's times {factor},"
             " but its right side is not: the lines are parallel\n")
@@ -359,9 +429,9 @@ EXACT = [
     # Determinants of exactly 0: parallel lines, one line twice (in
     # products past 64 bits too), a zero row, a zero column, all zeros.
     ("1 2 3 2 4 5", 2, parallel(2)),
-    ("0.3333333333 0.6666666667 1 0.3333333333 0.6666666667 2", 2, parallel(1)),
+    ("0.3333333333 0.6666666667 1 0.3333333333 0.6666666667 2", 2, SAME_LEFT),
     ("9999999999999999999 9999999999999999999 1 9999999999999999999 9999999999999999999 2", 2,
-     parallel(1)),
+     SAME_LEFT),
     ("1 2 3 2 4 6", 2, f"{INFINITELY_MANY}the second equation is the first times 2, so every"
                        " x and y with 1x + 2y = 3 is a solution\n"),
     ("0.1 0.3 1 0.3 0.9 3", 2, f"{INFINITELY_MANY}the second equation is the first times 3, so"
@@ -417,26 +487,24 @@ def past_kept(text):
     return mantissa + "0" * (999 - (len(digits) - first)) + "1" + e + exponent
 
 
-# Systems with a number past 19 digits, where a rounding bound decides.
+# Systems with a number past 19 digits, once decided by a rounding bound,
+# now by the exact solution like any number held.
 BOUNDED = [
-    # A coefficient that is not held exactly (21 digits) and whose double
-    # is 1: the determinant is 1e-20, not 0, though both doubles' products
-    # are 1. In A*Q, then in B*K.
-    ("1.00000000000000000001 1 1 1 1 1", 2, "within rounding"),
-    ("1 1 1 1.00000000000000000001 1 1", 2, "within rounding"),
-    # Well-conditioned, with a coefficient of 23 digits: its rounding
-    # cannot make the determinant 0, so all is vouched for.
+    # A coefficient of 21 digits whose double is 1: the determinant is
+    # 1e-20, not 0, though both doubles' products are 1. In A*Q, then in B*K.
+    ("1.00000000000000000001 1 1 1 1 1", 2, ROUNDED_TO_ZERO.rstrip("\n") + ending(0, 1)),
+    ("1 1 1 1.00000000000000000001 1 1", 2, ROUNDED_TO_ZERO.rstrip("\n") + ending(0, 1)),
+    # Well-conditioned, with a coefficient of 23 digits.
     ("2.0000000000000000000001 3 8 1 -1 -1", 0, None),
-    # A factor typed as 0 makes its product 0 beside a number not held
-    # exactly: the determinant is 0, and which of none or many is not known.
-    ("0 1.2345678901234567890123 1 0 2.5 3", 2, "no unique solution"),
+    # A factor typed as 0 beside a long number: no solution, and the factor
+    # said to be about what it is.
+    ("0 1.2345678901234567890123 1 0 2.5 3", 2, parallel("about 2.025")),
     ("3 1.2345678901234567890123 0 2 1 0", 0, None),
-    # Within the bound, x must round to the six digits shown: x =
-    # 1.0000050000000000000001 lies just above a halfway point, too near it.
-    ("1 0 1.0000050000000000000001 0 1 1", 2, "x"),
+    # x = 1.0000050000000000000001 lies just above a halfway point.
+    ("1 0 1.0000050000000000000001 0 1 1", 0, None),
     # A determinant near 1e-10 beside a long number: x is exactly
-    # -9999999998.99, and six digits of it cannot be vouched for.
-    ("1.0000000000000000000001 1 1 1 1.0000000001 2", 2, "x and y"),
+    # -9999999998.99, shown right.
+    ("1.0000000000000000000001 1 1 1 1.0000000001 2", 0, None),
     # At the edge of each term of the rule, with a number past the digits
     # kept, so that only the bound can decide. A determinant of about
     # 4.6e-316, below the normal range: the 2^-1070 that the bound adds for
@@ -451,6 +519,41 @@ BOUNDED = [
     # x the largest double: the high end of its interval overflows, and
     # an end that is not finite vouches for nothing.
     (f"1 0 {past_kept('1.797693134862315700000000001e308')} 0 1 1", 2, "x"),
+]
+
+# Every number of a message as typed: the line of solutions and 0 = V
+# with every digit, never -0, and an exact factor of 1 said in words.
+# Then numbers of 800 and 801 digits: the last held, the second not,
+# where only a bound is left.
+DIGITS_800 = "1." + "0" * 798 + "1"
+DIGITS_801 = "1." + "0" * 799 + "1"
+TYPED = [
+    ("1.0000001 2 3 2.0000002 4 6", 2, f"{INFINITELY_MANY}the second equation is the first"
+     " times 2, so every x and y with 1.0000001x + 2y = 3 is a solution\n"),
+    ("704.1835000000000001 -2 3 704.1835000000000001 -2 3", 2, f"{INFINITELY_MANY}the two"
+     " equations are the same, so every x and y with 704.1835000000000001x - 2y = 3 is a"
+     " solution\n"),
+    ("0 0 0.2007014999999999999 0 0 0", 2, f"{NO_SOLUTION}every coefficient is 0, and the first"
+     " equation reads 0 = 0.2007014999999999999\n"),
+    ("1 2 -0 2 4 0", 2, f"{INFINITELY_MANY}the second equation is the first times 2, so every"
+     " x and y with 1x + 2y = 0 is a solution\n"),
+    ("0 0 -0 1e-300 2.5e300 3", 2, f"{INFINITELY_MANY}the first equation reads 0 = 0, so every"
+     " x and y with 1e-300x + 2.5e+300y = 3 is a solution\n"),
+    ("0 0 0 0 0 1.00000000000000000001", 2, f"{NO_SOLUTION}every coefficient is 0, and the"
+     " second equation reads 0 = 1.00000000000000000001\n"),
+    ("1 2 3 1 2 4", 2, SAME_LEFT),
+    (f"{DIGITS_800} 1 1 1 1 1", 2, ROUNDED_TO_ZERO.rstrip("\n") + ending(0, 1)),
+    (f"{DIGITS_800} 1 {DIGITS_800} 1 1 1", 2, ROUNDED_TO_ZERO.rstrip("\n") + ending(1, 0)),
+    (f"0 0 0 0 0 {DIGITS_800}", 2, f"{NO_SOLUTION}every coefficient is 0, and the second"
+     f" equation reads 0 = {DIGITS_800}\n"),
+    # Numbers of 800 digits at both ends of the double range: the widest
+    # spread that the exact solution holds.
+    (" ".join(["1." + "7" * 799 + "e308", "2." + "3" * 799 + "e-308", "3." + "1" * 799 + "e-308",
+               "4." + "9" * 799 + "e-308", "1." + "2" * 799 + "e308", "-9." + "8" * 799 + "e307"]),
+     2, "cramer: A*Q overflows a double: the solution shown is not reliable" +
+     ending("2.81193e-616", -0.809091)),
+    (f"{DIGITS_801} 1 1 1 1 1", 2, "within rounding"),
+    (f"0 0 0 0 0 {DIGITS_801}", 2, "no unique solution"),
 ]
 
 
@@ -521,6 +624,7 @@ def faults(system, status, message, shown):
             named = INFINITELY_MANY if system.consistent() else NO_SOLUTION
             if not message.startswith(named):
                 found.append(f"not named {named.split(': ')[1]!r}")
+            found += typed_numbers_faults(system, message)
         elif status == 2:
             ending = (f": for the numbers typed, x = {nearest_text(system.exact['x'])}"
                       f" and y = {nearest_text(system.exact['y'])}\n")
@@ -539,6 +643,42 @@ def faults(system, status, message, shown):
     for named, other in (("x", "y"), ("y", "x")):
         if message == DIGITS_MESSAGE.format(named) and not right[other]:
             found.append(f"{other} wrong, not named")
+    return found
+
+
+NUMBER = r"(-?[0-9.]+(?:e[+-][0-9]+)?)"
+
+
+def typed_numbers_faults(system, message):
+    """The numbers of a message on a determinant of 0, against those typed:
+    the line of solutions, "reads 0 = V" and a factor not said to be about."""
+    found = []
+    a, k, y1, b, q, y2 = system.values
+    if re.search(r"(?<![0-9.e])-0(?![0-9.])", message):
+        found.append("-0 written")
+    first_zero = a == k == 0
+    line = (b, q, y2) if first_zero else (a, k, y1)
+    if match := re.search(NUMBER + r"x ([+-]) " + NUMBER + r"y = " + NUMBER + " is a solution",
+                          message):
+        sign = 1 if match.group(2) == "+" else -1
+        written = (Fraction(match.group(1)), sign * Fraction(match.group(3)),
+                   Fraction(match.group(4)))
+        if written != line:
+            found.append("the line of solutions is not the equation typed")
+    for match in re.finditer(r"the (first|second) equation reads 0 = " + NUMBER + r"(?:,| is)",
+                             message):
+        right = y1 if match.group(1) == "first" else y2
+        if Fraction(match.group(2)) != right:
+            found.append("0 = V is not the number typed")
+    factor = None
+    if a != 0 or k != 0:
+        factor = b / a if a != 0 else q / k
+    if match := re.search(r"times " + NUMBER + "[,:]", message):
+        if Fraction(match.group(1)) != factor:
+            found.append("the factor is not exact")
+    if ("the two equations are the same" in message or "the same left side" in message) != (
+            factor == 1 and not first_zero and (b != 0 or q != 0)):
+        found.append("the same equations claimed wrongly, or not claimed")
     return found
 
 
@@ -584,7 +724,7 @@ class ExactDigits(unittest.TestCase):
         self.assertEqual(found, [])
 
     def test_deciding_systems(self):
-        rows = EXACT + BOUNDED
+        rows = EXACT + BOUNDED + TYPED
         systems = [System("deciding", line.split()) for line, _, _ in rows]
         found, _ = check(systems)
         self.assertEqual(found, [])

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/typed_number_text.hpp"
 #include "input/typed_decimal.hpp"
 #include "solver/exact_zero.hpp"
 #include "string_block_buffer.hpp"
@@ -43,7 +44,7 @@ TEST(TypedDecimal, WhatTheScannerHolds) {
         {"4503599627370495.5", true, false, 45035996273704955, -1, true},
         {"4503599627370496.5", true, false, 45035996273704965, -1, false},
         {"1234567890123456789", true, false, 1234567890123456789, 0, false},  // 19 digits
-        {"12345678901234567891", false, false, 0, 0, false},                  // 20
+        {"12345678901234567891", true, false, 0, 0, false},  // 20: held in chunks, not digits
         {"1.5e-300", true, false, 15, -301, false},
     };
     for (const auto& c : cases) {
@@ -57,6 +58,84 @@ TEST(TypedDecimal, WhatTheScannerHolds) {
         }
         EXPECT_EQ(cramer::exactInBinary(t), c.exactInBinary);
     }
+}
+
+// 1 and 1e-799 (800 digits), and 1e-800 more (801).
+const std::string digits800Text = "1." + std::string(798, '0') + "1";
+const std::string digits801Text = "1." + std::string(799, '0') + "1";
+const char* const digits800 = digits800Text.c_str();
+const char* const digits801 = digits801Text.c_str();
+
+std::string digitsOf(const TypedDecimal& t) {
+    std::string digits(TypedDecimal::maxDigits, '0');
+    digits.resize(static_cast<std::size_t>(t.writeDigits(digits.data()) - digits.data()));
+    return digits;
+}
+
+// Past 19 digits, every digit up to the 800th is held, nine to a chunk;
+// a non-zero digit after them is not.
+TEST(TypedDecimal, LongNumbersHeldToTheLastKeptDigit) {
+    const struct {
+        std::string text;
+        bool known;
+        std::string digits;
+        int exponent;
+    } cases[] = {
+        {"12345678901234567891", true, "12345678901234567891", 0},
+        {"-0.000123456789012345678900e-3", true, "1234567890123456789", -25},  // 19 again
+        {"1234567890.1234567890123456789000", true, "12345678901234567890123456789", -19},
+        {"1000000000000000000000000001e270", true, "1000000000000000000000000001", 270},
+        {digits800Text, true, "1" + std::string(798, '0') + "1", -799},
+        {digits800Text + "000000", true, "1" + std::string(798, '0') + "1", -799},
+        {"7" + std::string(799, '3') + "e-1000", true, "7" + std::string(799, '3'), -1000},
+        {digits801Text, false, "", 0},
+        {"9" + std::string(800, '0') + "1", false, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const TypedDecimal t = typed(c.text);
+        ASSERT_EQ(t.known, c.known);
+        if (c.known) {
+            EXPECT_EQ(digitsOf(t), c.digits);
+            EXPECT_EQ(t.exponent, c.exponent);
+            EXPECT_EQ(t.longCount == 0, c.digits.size() <= TypedDecimal::wordDigits);
+        }
+    }
+}
+
+// A number as typed in a message: every digit, the report's notation
+// stretched to them, 0 never signed.
+TEST(TypedNumberText, EveryDigitTyped) {
+    const struct {
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"2", "2"},
+        {"-0", "0"},
+        {"0.000e5", "0"},
+        {"1200.00", "1200"},
+        {"-2.5", "-2.5"},
+        {"0.0001", "0.0001"},
+        {"0.00001", "1e-05"},        // as the report writes 1e-05
+        {"123456", "123456"},
+        {"1234567", "1234567"},      // every digit: the report would write 1.23457e+06
+        {"1e300", "1e+300"},
+        {"-1.5e-300", "-1.5e-300"},
+        {"1.0000001", "1.0000001"},
+        {"704.1835000000000001", "704.1835000000000001"},
+        {"0.2007014999999999999", "0.2007014999999999999"},
+        {"0.000123456789012345678901", "0.000123456789012345678901"},
+        {"0.0000123456789012345678901", "1.23456789012345678901e-05"},
+        {"123456789012345678901234", "123456789012345678901234"},
+        {"123456789012345678901234e1", "1.23456789012345678901234e+24"},
+        {"-" + digits800Text, "-" + digits800Text},
+        {"7" + std::string(799, '3') + "e-1000", "7." + std::string(799, '3') + "e-201"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_EQ(cramer::TypedNumberText(typed(c.text)).view(), c.written);
+    }
+    EXPECT_EQ(cramer::TypedNumberText(typed("-2.5"), true).view(), "2.5");
 }
 
 TEST(TypedDecimal, DifferenceOfProductsIsZero) {
@@ -86,7 +165,7 @@ TEST(TypedDecimal, DifferenceOfProductsIsZero) {
         {"4294967296", "4294967296", "1", "1", Zero::no},  // 2^64
         {"4294967296", "4294967296", "2147483648", "8589934592", Zero::yes},
         {"4294967296", "4294967296", "2147483648", "8589934593", Zero::no},
-        {"4294967296", "4294967296", "18446744073709551616", "1", Zero::unknown},  // 20 digits
+        {"4294967296", "4294967296", "18446744073709551616", "1", Zero::yes},  // 20 digits
         {"9999999999999999999", "9999999999999999999", "9999999999999999999",
          "9999999999999999999", Zero::yes},
         // 99999999999999999980000000000000000001 beside one less.
@@ -104,8 +183,13 @@ TEST(TypedDecimal, DifferenceOfProductsIsZero) {
         // a number not held exactly is not 0.
         {"0", "1.2345678901234567890123", "-0", "2.5", Zero::yes},
         {"0", "1.2345678901234567890123", "2.5", "1.2345678901234567890123", Zero::no},
-        {"1.00000000000000000001", "1", "1", "1", Zero::unknown},
-        {"1.00000000000000000001", "1", "1.00000000000000000001", "1", Zero::unknown},
+        {"1.00000000000000000001", "1", "1", "1", Zero::no},
+        {"1.00000000000000000001", "1", "1.00000000000000000001", "1", Zero::yes},
+        // A non-zero digit past the 800 kept: not held.
+        {digits801, "1", "1", "1", Zero::unknown},
+        {digits801, "1", digits801, "1", Zero::unknown},
+        {digits800, "3", "3", digits800, Zero::yes},
+        {digits800, "3", "3.0000000000000000000003", digits800, Zero::no},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + "*" + c.b + " - " + c.c + "*" + c.d);

@@ -9,6 +9,7 @@
 #include "report/write_number.hpp"
 #include "solver/big_natural.hpp"
 #include "solver/exact_solution.hpp"
+#include "string_block_buffer.hpp"
 
 namespace {
 
@@ -59,6 +60,32 @@ TEST(BigNatural, CarriesBorrowsAndShiftsAcrossWords) {
     BigNatural expectedShift(5ULL << 32U);
     expectedShift.multiplyBy(1ULL << 63U);
     EXPECT_EQ(compare(shifted, expectedShift), 0);
+}
+
+// A product of two many-word numbers, and an operation past the capacity
+// marked, never a digit lost in silence.
+TEST(BigNatural, LongProductsAndOverflowMarked) {
+    BigNatural plus(1);
+    plus.multiplyByPowerOfTen(400);
+    BigNatural minus = plus;
+    plus.add(BigNatural(1));
+    minus.subtract(BigNatural(1));
+    plus.multiplyBy(minus);  // (10^400 + 1)(10^400 - 1) = 10^800 - 1
+    BigNatural expected(1);
+    expected.multiplyByPowerOfTen(800);
+    expected.subtract(BigNatural(1));
+    EXPECT_EQ(compare(plus, expected), 0);
+    EXPECT_FALSE(plus.overflowed());
+
+    BigNatural within(1);
+    within.multiplyByPowerOfTen(2838);  // the most the capacity's comment needs
+    EXPECT_FALSE(within.overflowed());
+    BigNatural past(1);
+    past.multiplyByPowerOfTen(2900);  // 9634 bits: more than 296 words
+    EXPECT_TRUE(past.overflowed());
+    BigNatural square = within;
+    square.multiplyBy(within);
+    EXPECT_TRUE(square.overflowed());
 }
 
 TEST(BigNatural, QuotientsBelowTwoToThe32) {
@@ -150,6 +177,23 @@ TEST(SolveExactly, TheWidestSpreadOfExponents) {
     EXPECT_FALSE(exact.det.magnitude.overflowed());
     EXPECT_EQ(text(exact.x.nearest), "7.17095e-616");  // checked in rational arithmetic
     EXPECT_EQ(text(exact.y.nearest), "-0.8");
+}
+
+// Numbers of 800 digits at both ends of the double range, read as typed:
+// the widest spread the capacity holds, to the last digit.
+TEST(SolveExactly, TheWidestSpreadOfHeldDigits) {
+    const auto read = [](const std::string& text) { return StringInput(text).scan().typed; };
+    cramer::TypedPair typed;
+    typed.A = read("1." + std::string(799, '7') + "e308");
+    typed.K = read("2." + std::string(799, '3') + "e-308");
+    typed.Y1 = read("3." + std::string(799, '1') + "e-308");
+    typed.B = read("4." + std::string(799, '9') + "e-308");
+    typed.Q = read("1." + std::string(799, '2') + "e308");
+    typed.Y2 = read("-9." + std::string(799, '8') + "e307");
+    const cramer::ExactSolution exact = cramer::solveExactly(typed);
+    ASSERT_TRUE(exact.known);
+    EXPECT_EQ(text(exact.x.nearest), "2.81193e-616");  // checked in rational arithmetic
+    EXPECT_EQ(text(exact.y.nearest), "-0.809091");
 }
 
 TEST(SolveExactly, NotKnownPastNineteenDigits) {
