@@ -16,7 +16,9 @@ struct Row {
     char32_t last;
     Kind kind;
     int value;
-    const char* name;
+    // The name itself, not a pointer to it: a table of 153 pointers would
+    // cost every run their relocation at start-up, message or not.
+    char name[40];  // NOLINT(modernize-avoid-c-arrays): initialized from the literal
 };
 
 constexpr int superscriptMinus = LookAlike::superscriptMinus;
