@@ -265,23 +265,25 @@ bool moreBytesSoon(int fd) {
            }) > 0;
 }
 
-std::optional<KeyPress> readKeystroke(int fd) {
+// Reads one whole keystroke: false when the terminal went away or the
+// read failed. The bytes read past it are flushed when the settings are
+// put back.
+bool readKeystroke(int fd) {
     std::string bytes;
     for (;;) {
         if (!bytes.empty()) {
-            const KeyDecoding decoded = decodeKey(bytes, false);
-            if (decoded.complete) {
-                return decoded.key;
+            if (keystrokeLength(bytes, false).complete) {
+                return true;
             }
             if (!moreBytesSoon(fd)) {
-                return decodeKey(bytes, true).key;
+                return keystrokeLength(bytes, true).complete;  // taken as it stands
             }
         }
         std::array<char, 64> chunk{};
         const ssize_t count =
             retryInterrupted([fd, &chunk] { return ::read(fd, chunk.data(), chunk.size()); });
         if (count <= 0) {
-            return std::nullopt;  // the terminal went away or the read failed
+            return false;  // the terminal went away or the read failed
         }
         bytes.append(chunk.data(), static_cast<std::size_t>(count));
     }
@@ -289,24 +291,22 @@ std::optional<KeyPress> readKeystroke(int fd) {
 
 }  // namespace
 
-std::optional<KeyPress> ConsoleKeyReader::readKey() {
+void ConsoleKeyReader::waitForKey() {
     if (isatty(STDOUT_FILENO) == 0) {
-        return std::nullopt;  // the report went to a file or a pipe
+        return;  // the report went to a file or a pipe
     }
     const int fd = retryInterrupted([] { return ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0) {
-        return std::nullopt;  // no controlling terminal: nothing to wait on
+        return;  // no controlling terminal: nothing to wait on
     }
-    std::optional<KeyPress> key;
     termios saved{};
     if (retryInterrupted([fd, &saved] { return tcgetattr(fd, &saved); }) == 0) {
         const RawMode raw(fd, saved);
         if (raw.active()) {
-            key = readKeystroke(fd);
+            (void)readKeystroke(fd);  // a failed read ends the wait as a key does
         }
     }
     (void)::close(fd);
-    return key;
 }
 
 }  // namespace cramer
