@@ -12,7 +12,7 @@
 namespace cramer {
 
 void waitForKey() {
-    (void)ConsoleKeyReader::readKey();
+    ConsoleKeyReader::waitForKey();
 }
 
 int runProgram() {

@@ -16,45 +16,18 @@ bool isModifier(WORD key) {
     }
 }
 
-SpecialKey specialKey(WORD key) {
-    switch (key) {
-        case VK_UP: return SpecialKey::up;
-        case VK_DOWN: return SpecialKey::down;
-        case VK_RIGHT: return SpecialKey::right;
-        case VK_LEFT: return SpecialKey::left;
-        case VK_HOME: return SpecialKey::home;
-        case VK_END: return SpecialKey::end;
-        case VK_INSERT: return SpecialKey::insert;
-        case VK_DELETE: return SpecialKey::del;
-        case VK_PRIOR: return SpecialKey::pageUp;
-        case VK_NEXT: return SpecialKey::pageDown;
-        default: break;
-    }
-    if (key >= VK_F1 && key <= VK_F12) {
-        return static_cast<SpecialKey>(static_cast<unsigned>(SpecialKey::f1) + (key - VK_F1));
-    }
-    return SpecialKey::other;  // F13 to F24, Pause, media keys and the like
-}
-
 }  // namespace
 
-std::optional<KeyPress> keyFromEvent(const INPUT_RECORD& event) {
+bool endsKeyWait(const INPUT_RECORD& event) {
     if (event.EventType != KEY_EVENT || !event.Event.KeyEvent.bKeyDown) {
-        return std::nullopt;
+        return false;
     }
     const KEY_EVENT_RECORD& key = event.Event.KeyEvent;
-    KeyPress press;
-    const auto character = static_cast<unsigned char>(key.uChar.AsciiChar);
-    if (character != 0) {
-        press.character = character;
-        return press;
+    if (key.uChar.AsciiChar != 0) {
+        return true;
     }
-    if (key.wVirtualKeyCode == 0 || isModifier(key.wVirtualKeyCode)) {
-        return std::nullopt;  // gives neither a character nor a key of its own
-    }
-    press.special = specialKey(key.wVirtualKeyCode);
-    press.code = key.wVirtualKeyCode;
-    return press;
+    // Neither a character nor a key of its own: not a key press.
+    return key.wVirtualKeyCode != 0 && !isModifier(key.wVirtualKeyCode);
 }
 
 }  // namespace cramer

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "console/key_press.hpp"
-
 namespace cramer {
 
 // One key press from the console keyboard itself, never from standard
@@ -11,11 +7,12 @@ namespace cramer {
 // console's settings put back afterwards. Each platform has its own file.
 class ConsoleKeyReader {
 public:
-    // Waits for one whole keystroke. Empty, at once and without waiting,
-    // when standard output is not the console (the report is not on the
-    // screen, so there is nothing to keep there and a wait would look like
-    // a hang), when there is no console, or when reading it fails.
-    static std::optional<KeyPress> readKey();
+    // Waits for one whole keystroke and throws it away. Returns at once,
+    // without waiting, when standard output is not the console (the report
+    // is not on the screen, so there is nothing to keep there and a wait
+    // would look like a hang), when there is no console, or when reading
+    // it fails.
+    static void waitForKey();
 };
 
 }  // namespace cramer

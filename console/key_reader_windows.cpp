@@ -32,42 +32,42 @@ private:
     bool active_ = false;
 };
 
-std::optional<KeyPress> readKeyEvent(HANDLE input) {
+// Reads console input events until one is a key press: false when the
+// read failed.
+bool readKeyPress(HANDLE input) {
     for (;;) {
         INPUT_RECORD event{};
         DWORD count = 0;
         if (ReadConsoleInputA(input, &event, 1, &count) == 0 || count != 1) {
-            return std::nullopt;
+            return false;
         }
-        if (const std::optional<KeyPress> key = keyFromEvent(event)) {
-            return key;
+        if (endsKeyWait(event)) {
+            return true;
         }
     }
 }
 
 }  // namespace
 
-std::optional<KeyPress> ConsoleKeyReader::readKey() {
+void ConsoleKeyReader::waitForKey() {
     DWORD outputMode = 0;
     if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &outputMode) == 0) {
-        return std::nullopt;  // the report went to a file or a pipe
+        return;  // the report went to a file or a pipe
     }
     HANDLE input = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE,
                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                                nullptr);
     if (input == INVALID_HANDLE_VALUE) {
-        return std::nullopt;  // no console: nothing to wait on
+        return;  // no console: nothing to wait on
     }
-    std::optional<KeyPress> key;
     DWORD saved = 0;
     if (GetConsoleMode(input, &saved) != 0) {
         const RawConsole raw(input, saved);
         if (raw.active()) {
-            key = readKeyEvent(input);
+            (void)readKeyPress(input);  // a failed read ends the wait as a key does
         }
     }
     (void)CloseHandle(input);
-    return key;
 }
 
 }  // namespace cramer
