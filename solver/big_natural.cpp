@@ -1,6 +1,7 @@
 #include "solver/big_natural.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 namespace cramer {
 namespace {
@@ -175,6 +176,12 @@ void BigNatural::add(const BigNatural& other) {
 }
 
 void BigNatural::subtract(const BigNatural& smaller) {
+    assert(compare(*this, smaller) >= 0 && "subtract of a larger number");
+    overflowed_ = overflowed_ || smaller.overflowed_;
+    if (smaller.size_ > size_) {
+        overflowed_ = true;  // a larger number: no digit of the result is right
+        return;
+    }
     Word borrow = 0;
     for (std::size_t i = 0; i < size_; ++i) {
         const Word taken = i < smaller.size_ ? smaller.words_[i] : Word{0};
@@ -185,10 +192,12 @@ void BigNatural::subtract(const BigNatural& smaller) {
             break;
         }
     }
+    if (borrow != 0) {
+        overflowed_ = true;  // a larger number, wrapped around
+    }
     while (size_ != 0 && words_[size_ - 1] == 0) {
         --size_;
     }
-    overflowed_ = overflowed_ || smaller.overflowed_;
 }
 
 void BigNatural::shiftLeft(unsigned bits) {
@@ -197,11 +206,11 @@ void BigNatural::shiftLeft(unsigned bits) {
     }
     const std::size_t wordShift = bits / wordBits;
     const unsigned bitShift = bits % wordBits;
-    if (size_ + wordShift + 1 > capacity) {
+    const Word spill = bitShift == 0 ? Word{0} : words_[size_ - 1] >> (wordBits - bitShift);
+    if (size_ + wordShift + (spill != 0 ? 1U : 0U) > capacity) {
         overflowed_ = true;
         return;
     }
-    const Word spill = bitShift == 0 ? Word{0} : words_[size_ - 1] >> (wordBits - bitShift);
     for (std::size_t i = size_; i-- > 0;) {
         const Word lower = (bitShift == 0 || i == 0) ? Word{0} : words_[i - 1] >> (wordBits - bitShift);
         words_[i + wordShift] = static_cast<Word>(words_[i] << bitShift) | lower;
@@ -217,6 +226,7 @@ void BigNatural::shiftLeft(unsigned bits) {
 
 bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& quotient) {
     quotient = 0;
+    overflowed_ = overflowed_ || divisor.overflowed_;
     if (divisor.isZero()) {
         return false;
     }
@@ -224,56 +234,74 @@ bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& q
         return true;
     }
     constexpr std::uint64_t wordMask = 0xFFFFFFFFU;
-    if (bitLength() <= 64 && divisor.bitLength() <= 64) {
-        // Both within 64 bits: the machine divides.
+    const std::size_t bits = bitLength();
+    if (bits <= 64) {
+        // Both within 64 bits (the divisor is not above this number): the
+        // machine divides.
         const std::uint64_t dividend = low64();
         const std::uint64_t by = divisor.low64();
         if (dividend / by > wordMask) {
             return false;
         }
         quotient = static_cast<std::uint32_t>(dividend / by);
+        const bool marked = overflowed_;
         *this = BigNatural(dividend % by);
+        overflowed_ = marked;
         return true;
     }
-    // The quotient from the leading bits: the divisor's top 40 and as many
-    // of this number's. With n = N·2^s + ... and d = D·2^s + ..., where
-    // 2^39 <= D < 2^40, the estimate Q = floor(N / D) is off from the
-    // quotient by less than Q / D + 1 < 2^25 / 2^39 + 1: then one product
-    // and a step or two each way make it exact.
     const std::size_t divisorBits = divisor.bitLength();
-    const std::size_t shift = divisorBits > 40 ? divisorBits - 40 : 0;
-    if (bitLength() - shift > 64) {
-        return false;  // a quotient of 2^24 and more
+    if (bits > divisorBits + 32) {
+        return false;  // n >= 2^(bits - 1) >= 2^32·2^divisorBits > 2^32·d
     }
+    // The quotient q from the leading bits: N = floor(n / 2^s) and
+    // D = floor(d / 2^s), with s such that N < 2^64 and D holds the
+    // divisor's top 40 bits, or at least 32 when the quotient needs it
+    // (bits - 64 <= divisorBits - 32, from the test above). Then
+    // n / d lies in (N / (D + 1), (N + 1) / D), so the estimate
+    // E = floor(N / D) is at least q - 1, and at most q + 4: E - q <
+    // N / (D·(D + 1)) + 1 < 2^64 / 2^62 + 1. With the top 40 bits and a
+    // quotient below 2^24, as the exact solution's are, E - q < 2. One
+    // product and at most four steps down and one up make it exact.
+    const std::size_t shift =
+        std::max(divisorBits > 40 ? divisorBits - 40 : std::size_t{0}, bits - 64);
     const std::uint64_t leading = divisor.bitsFrom(shift);
-    if (leading == 0) {
-        return false;  // never: the divisor's top bit is among these
+    assert(leading >> 31U != 0 && "the divisor's top 32 bits are among these");
+    if (leading >> 31U == 0) {
+        return false;
     }
     const std::uint64_t estimate = bitsFrom(shift) / leading;
-    if (estimate > wordMask + 1) {
-        return false;
+    if (estimate > wordMask + 4) {
+        return false;  // q >= E - 4 >= 2^32
     }
     BigNatural product = divisor;
     product.multiplyBy(estimate);
+    if (product.overflowed_) {
+        return false;  // d·E past the capacity: n is within 3 bits of it
+    }
     std::uint64_t exact = estimate;
-    while (compare(product, *this) > 0) {
+    for (unsigned down = 0; compare(product, *this) > 0; ++down) {
+        assert(down < 4 && "the estimate is at most 4 above the quotient");
+        if (down == 4) {
+            return false;
+        }
         product.subtract(divisor);
         --exact;
     }
     subtract(product);
-    while (compare(*this, divisor) >= 0) {
+    if (compare(*this, divisor) >= 0) {
         subtract(divisor);
         ++exact;
     }
-    if (exact > wordMask) {
+    assert(compare(*this, divisor) < 0 && "the estimate is at most 1 below the quotient");
+    if (exact > wordMask || compare(*this, divisor) >= 0) {
         return false;
     }
     quotient = static_cast<std::uint32_t>(exact);
-    overflowed_ = overflowed_ || divisor.overflowed_ || product.overflowed_;
     return true;
 }
 
 std::uint64_t BigNatural::bitsFrom(std::size_t shift) const {
+    assert(bitLength() <= shift + 64 && "floor(n / 2^shift) below 2^64");
     // The words that reach into bits shift to shift + 63, each put in place.
     const std::size_t first = shift / wordBits;
     const unsigned bit = shift % wordBits;

@@ -24,8 +24,15 @@ namespace cramer {
 // such differences to six digits scales one of them by a power of ten so
 // that the quotient stays below 10^7: the larger side stays below
 // 10^7·10^2831 = 10^2838 < 2^9428, which 9440 bits hold. One word more is
-// kept, and an operation that would need still more marks the number as
-// overflowed instead of losing a digit.
+// kept: a number holds capacity·wordBits bits (9536 with 64-bit words,
+// 9472 with 32-bit words), and an operation whose result would need more
+// marks the number as overflowed instead of losing a digit.
+//
+// The overflow mark means "not this number's exact value": it is kept by
+// every operation after it and passed on from each operand to the result,
+// so that a caller looks at it once, on the result it uses. A broken
+// precondition (subtract of a larger number) also sets it, besides failing
+// an assert where asserts are kept (the sanitize workflow).
 class BigNatural {
 public:
 #if defined(__SIZEOF_INT128__)
@@ -56,12 +63,15 @@ public:
     void multiplyAdd(std::uint64_t factor, std::uint64_t addend);
     void multiplyByPowerOfTen(unsigned power);
     void add(const BigNatural& other);
-    void subtract(const BigNatural& smaller);  // smaller <= *this
+    // smaller <= *this: else an assert fails, or the number is marked.
+    void subtract(const BigNatural& smaller);
     void shiftLeft(unsigned bits);
 
-    // The quotient of this number by divisor when it is below 2^32: this
-    // number becomes the remainder. False when the divisor is 0 or the
-    // quotient would not fit (this number is then of no further use).
+    // The quotient of this number by divisor, every quotient below 2^32:
+    // this number becomes the remainder, marked if either was. False when
+    // the divisor is 0, when the quotient is 2^32 or more, or when the
+    // divisor times the quotient's estimate (up to 5 past the quotient)
+    // would not fit the capacity; this number is then of no further use.
     bool divideSmallQuotient(const BigNatural& divisor, std::uint32_t& quotient);
 
     friend int compare(const BigNatural& a, const BigNatural& b);
@@ -72,7 +82,7 @@ private:
     void multiplyByWord(Word factor, Word addend = 0);
     // The number when it is below 2^64.
     [[nodiscard]] std::uint64_t low64() const;
-    // floor(n / 2^shift), when it is below 2^64.
+    // floor(n / 2^shift), which must be below 2^64.
     [[nodiscard]] std::uint64_t bitsFrom(std::size_t shift) const;
 
     std::array<Word, capacity> words_;  // words past size_ are never read

@@ -116,8 +116,8 @@ bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominato
         divisor.multiplyByPowerOfTen(static_cast<unsigned>(-power));
     }
     std::uint32_t digits = 0;
-    if (!remainder.divideSmallQuotient(divisor, digits) || remainder.overflowed() ||
-        digits < sixDigitFloor || digits >= 10 * sevenDigitFloor) {
+    if (!remainder.divideSmallQuotient(divisor, digits) || digits < sixDigitFloor ||
+        digits >= 10 * sevenDigitFloor) {
         return false;
     }
     // Where the part cut off lies against half a unit of the sixth digit.
@@ -135,6 +135,8 @@ bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominato
         againstHalf = compare(remainder, divisor);
         quotient.exact = remainderZero;
     }
+    // The one look at the overflow mark: the remainder carries it from
+    // either side, the scaling, the division and the doubling.
     if (remainder.overflowed()) {
         return false;
     }

@@ -1,9 +1,23 @@
 #include "solver/zero_determinant.hpp"
 
+#include <cassert>
+
 namespace cramer {
 namespace {
 
 bool isZero(const TypedDecimal& typed) { return typed.isZero(); }
+
+// numerator / denominator of two numbers as typed, the denominator not 0.
+// It always fits: each has fewer than 800 digits, and the side that
+// roundQuotient scales by a power of ten stays below 10^7 times the other,
+// so below 10^807, far within BigNatural's capacity.
+RoundedQuotient quotientOf(const TypedDecimal& numerator, const TypedDecimal& denominator) {
+    RoundedQuotient quotient;
+    const bool fits = roundQuotient(exactly(numerator), exactly(denominator), quotient);
+    assert(fits && "a quotient of two numbers as typed fits");
+    static_cast<void>(fits);
+    return quotient;
+}
 
 }  // namespace
 
@@ -25,8 +39,7 @@ ZeroDeterminant classifyZeroDeterminant(const TypedPair& typed, const ExactSolut
     if (zero.shape == ZeroDeterminant::Shape::multiple) {
         // B / A, or Q / K where A (and so B) is 0: rows that are multiples.
         const bool byX = !isZero(typed.A);
-        (void)roundQuotient(exactly(byX ? typed.B : typed.Q), exactly(byX ? typed.A : typed.K),
-                            zero.factor);
+        zero.factor = quotientOf(byX ? typed.B : typed.Q, byX ? typed.A : typed.K);
     }
     const TypedDecimal& x = firstZero ? typed.B : typed.A;
     const TypedDecimal& y = firstZero ? typed.Q : typed.K;
@@ -34,7 +47,7 @@ ZeroDeterminant classifyZeroDeterminant(const TypedPair& typed, const ExactSolut
     zero.xFree = isZero(x);
     zero.yFree = isZero(y);
     if (zero.xFree || zero.yFree) {
-        (void)roundQuotient(exactly(right), exactly(zero.xFree ? y : x), zero.value);
+        zero.value = quotientOf(right, zero.xFree ? y : x);
     }
     return zero;
 }
