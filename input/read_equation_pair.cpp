@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "input/prompt.hpp"
 #include "input/standard_input.hpp"
-#include "report/report.hpp"
 
 namespace cramer {
 namespace {

@@ -3,7 +3,7 @@
 #include "input/equation_pair.hpp"
 #include "input/typed_decimal.hpp"
 #include "solver/cramer.hpp"
-#include "solver/six_digits.hpp"
+#include "numeric/six_digits.hpp"
 #include "solver/zero_determinant.hpp"
 
 namespace cramer {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/typed_number_text.hpp"
+#include "message/typed_number_text.hpp"
 #include "input/typed_decimal.hpp"
 #include "solver/exact_zero.hpp"
 #include "string_block_buffer.hpp"

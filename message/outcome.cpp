@@ -1,4 +1,4 @@
-#include "app/outcome.hpp"
+#include "message/outcome.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 #include <ostream>
 #include <string_view>
 
-#include "app/quoted_text.hpp"
-#include "app/slip_hint.hpp"
-#include "app/typed_number_text.hpp"
+#include "message/quoted_text.hpp"
+#include "message/slip_hint.hpp"
+#include "message/typed_number_text.hpp"
 #include "console/error_console.hpp"
-#include "report/write_number.hpp"
+#include "numeric/number_text.hpp"
 #include "solver/solution_trust.hpp"
 
 namespace cramer {

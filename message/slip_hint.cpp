@@ -1,4 +1,4 @@
-#include "app/slip_hint.hpp"
+#include "message/slip_hint.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,10 +6,10 @@
 #include <numeric>
 #include <optional>
 
-#include "app/quoted_text.hpp"
-#include "app/slip_characters.hpp"
-#include "console/utf8_decoder.hpp"
-#include "report/write_number.hpp"
+#include "message/quoted_text.hpp"
+#include "message/slip_characters.hpp"
+#include "text/utf8_decoder.hpp"
+#include "numeric/number_text.hpp"
 
 namespace cramer {
 namespace {
