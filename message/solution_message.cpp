@@ -1,0 +1,143 @@
+#include "message/solution_message.hpp"
+
+#include <cmath>
+
+#include "solver/solution_trust.hpp"
+
+namespace cramer {
+namespace {
+
+const char* doubtfulUnknowns(const SolutionCheck& check) {
+    if (check.xDoubtful && check.yDoubtful) {
+        return "x and y";
+    }
+    return check.xDoubtful ? "x" : "y";
+}
+
+// "A*Q overflows a double".
+void describeOperation(MessageLine& line, const SolutionCheck& check) {
+    line << check.operation << (check.overflows ? " overflows" : " underflows") << " a double";
+}
+
+// "2x + 4y = 6", "2x - 4y = 6": an equation as typed, every digit of it.
+void writeEquation(MessageLine& line, const TypedDecimal& x, const TypedDecimal& y,
+                   const TypedDecimal& right) {
+    line << TypedNumberText(x) << "x " << (y.negative && !y.isZero() ? "- " : "+ ")
+         << TypedNumberText(y, true) << "y = " << TypedNumberText(right);
+}
+
+// A factor of exactly 1: the second left side is the first.
+bool isOne(const RoundedQuotient& factor) {
+    return factor.exact && !factor.nearest.negative && factor.nearest.digits == 100'000U &&
+           factor.nearest.exponent == 0;
+}
+
+const char* ordinal(int equation) { return equation == 1 ? "first" : "second"; }
+
+// What a determinant of exactly 0 means: no solution, or the line of them.
+void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
+                             const TypedPair& typed) {
+    const ZeroDeterminant& zero = check.zero;
+    using Shape = ZeroDeterminant::Shape;
+    line << (zero.solvable ? "infinitely many solutions: " : "no solution: ");
+    if (zero.shape == Shape::allZero) {
+        if (zero.solvable) {
+            line << "every coefficient and both right sides are 0, so every x and y is a solution";
+        } else {
+            const bool first = !typed.Y1.isZero();
+            line << "every coefficient is 0, and the " << ordinal(first ? 1 : 2)
+                 << " equation reads 0 = " << TypedNumberText(first ? typed.Y1 : typed.Y2);
+        }
+        return;
+    }
+    if (zero.shape == Shape::multiple && isOne(zero.factor)) {
+        line << (zero.solvable ? "the two equations are the same"
+                               : "the two equations have the same left side but not the same"
+                                 " right side: the lines are parallel");
+    } else if (zero.shape == Shape::multiple) {
+        const SixDigits& factor = zero.factor.nearest;
+        line << (zero.solvable ? "the second equation is the first times "
+                               : "the left side of the second equation is the first's times ")
+             << (zero.factor.exact ? "" : "about ") << NumberText(factor)
+             << (zero.solvable ? "" : ", but its right side is not: the lines are parallel");
+    } else {
+        const int equation = zero.shape == Shape::firstZero ? 1 : 2;
+        line << "the " << ordinal(equation) << " equation reads 0 = "
+             << TypedNumberText(equation == 1 ? typed.Y1 : typed.Y2)
+             << (zero.solvable ? "" : ", which no x and y satisfy");
+    }
+    if (zero.solvable) {
+        const bool first = zero.shape != Shape::firstZero;  // the line of a left side not 0
+        line << ", so every ";
+        if (zero.xFree || zero.yFree) {
+            line << (zero.xFree ? "x, with y = " : "y, with x = ")
+                 << (zero.value.exact ? "" : "about ") << NumberText(zero.value.nearest) << ",";
+        } else {
+            line << "x and y with ";
+            writeEquation(line, first ? typed.A : typed.B, first ? typed.K : typed.Q,
+                          first ? typed.Y1 : typed.Y2);
+        }
+        line << " is a solution";
+    }
+}
+
+
+}  // namespace
+
+bool describeSolution(MessageLine& line, const EquationInput& input,
+                      const CramerSolution& solution) {
+    const SolutionCheck check = checkSolution(input.pair, input.typed, solution);
+    constexpr std::string_view notReliable = ": the solution shown is not reliable";
+    switch (check.cause) {
+        case SolutionCause::none:
+            return false;
+        case SolutionCause::noSolution:
+        case SolutionCause::infinitelyManySolutions:
+            describeZeroDeterminant(line, check, input.typed);
+            if (check.operation != nullptr) {
+                line << " (";
+                describeOperation(line, check);
+                line << ", and the determinant shown is " << NumberText(solution.det) << ")";
+            } else if (solution.det != 0.0) {
+                line << " (rounding made the determinant shown " << NumberText(solution.det)
+                     << ", not 0)";
+            }
+            return true;
+        case SolutionCause::operationOverflows:
+        case SolutionCause::operationUnderflows:
+            describeOperation(line, check);
+            line << notReliable;
+            break;
+        case SolutionCause::zeroDeterminant:
+            line << "no unique solution: the determinant is 0";
+            break;
+        case SolutionCause::zeroTypedDeterminant:
+            line << "no unique solution: the determinant of the numbers typed is 0";
+            break;
+        case SolutionCause::determinantWithinRounding:
+            line << "the determinant is 0 within rounding" << notReliable;
+            break;
+        case SolutionCause::determinantRoundedToZero:
+            line << "the determinant is 0 only after rounding (the numbers typed give one that"
+                    " is not 0)"
+                 << notReliable;
+            break;
+        case SolutionCause::outOfRange:
+            line << "the solution is out of the range of a double";
+            break;
+        case SolutionCause::digitsWrong:
+            line << "the digits of " << doubtfulUnknowns(check) << " shown are wrong";
+            break;
+        case SolutionCause::digitsNotVouched:
+            line << "the digits of " << doubtfulUnknowns(check) << " cannot be vouched for"
+                 << notReliable;
+            break;
+    }
+    if (check.exactKnown) {
+        line << ": for the numbers typed, x = " << NumberText(check.exactX)
+             << " and y = " << NumberText(check.exactY);
+    }
+    return true;
+}
+
+}  // namespace cramer
