@@ -16,7 +16,8 @@ const char* doubtfulUnknowns(const SolutionCheck& check) {
 
 // "A*Q overflows a double".
 void describeOperation(MessageLine& line, const SolutionCheck& check) {
-    line << check.operation << (check.overflows ? " overflows" : " underflows") << " a double";
+    line << check.range.operation << (check.range.overflows ? " overflows" : " underflows")
+         << " a double";
 }
 
 // "2x + 4y = 6", "2x - 4y = 6": an equation as typed, every digit of it.
@@ -94,7 +95,7 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
         case SolutionCause::noSolution:
         case SolutionCause::infinitelyManySolutions:
             describeZeroDeterminant(line, check, input.typed);
-            if (check.operation != nullptr) {
+            if (check.range.operation != nullptr) {
                 line << " (";
                 describeOperation(line, check);
                 line << ", and the determinant shown is " << NumberText(solution.det) << ")";
@@ -103,8 +104,7 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
                      << ", not 0)";
             }
             return true;
-        case SolutionCause::operationOverflows:
-        case SolutionCause::operationUnderflows:
+        case SolutionCause::operationOutOfRange:
             describeOperation(line, check);
             line << notReliable;
             break;
@@ -133,9 +133,9 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
                  << notReliable;
             break;
     }
-    if (check.exactKnown) {
-        line << ": for the numbers typed, x = " << NumberText(check.exactX)
-             << " and y = " << NumberText(check.exactY);
+    if (check.exact) {
+        line << ": for the numbers typed, x = " << NumberText(check.exact->x)
+             << " and y = " << NumberText(check.exact->y);
     }
     return true;
 }
