@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-#include "app/outcome.hpp"
 #include "app/standard_streams.hpp"
 #include "console/key_reader.hpp"
 #include "input/read_equation_pair.hpp"
+#include "message/outcome.hpp"
 #include "report/report.hpp"
 #include "solver/cramer.hpp"
 

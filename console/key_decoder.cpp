@@ -1,6 +1,6 @@
 #include "console/key_decoder.hpp"
 
-#include "console/utf8_decoder.hpp"
+#include "text/utf8_decoder.hpp"
 
 namespace cramer {
 namespace {

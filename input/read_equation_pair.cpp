@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "input/prompt.hpp"
 #include "input/standard_input.hpp"
-#include "report/report.hpp"
 
 namespace cramer {
 namespace {
@@ -23,14 +23,14 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
                                         const ScannedNumber& number, BlockInputBuffer& input,
                                         bool quoted) {
     if (const int error = input.readError(); error != 0) {
-        return InputFailure{coefficient.name, ScanFailure::noInput, error, {}};
+        return InputFailure::readFailed(coefficient.name, error);
     }
     if (number.failure != ScanFailure::none && input.utf16()) {
-        return InputFailure{coefficient.name, number.failure, 0, {}, false, true};
+        return InputFailure::utf16Text(coefficient.name, number.failure);
     }
     if (number.failure != ScanFailure::none) {
-        return InputFailure{coefficient.name, number.failure, 0,
-                            typedThere(input.sinceMark(), input, quoted)};
+        return InputFailure::unreadable(coefficient.name, number.failure,
+                                        typedThere(input.sinceMark(), input, quoted));
     }
     // The character that ended the number was looked at already; the
     // input past it is read only for a quote.
@@ -38,9 +38,8 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
         !following.empty() && !isWhiteSpace(following.front())) {
         // What was taken since the mark is the number itself.
         const std::string typed = input.sinceMark();
-        return InputFailure{coefficient.name, ScanFailure::none, 0, typedThere({}, input, quoted),
-                            true, false, number.value, typed,
-                            typed.size() >= BlockInputBuffer::keptSinceMark};
+        return InputFailure::runInto(coefficient.name, typedThere({}, input, quoted), number.value,
+                                     typed, typed.size() >= BlockInputBuffer::keptSinceMark);
     }
     return std::nullopt;
 }
@@ -58,7 +57,7 @@ EquationInput readEquationPair() {
         }
         BlockInputBuffer* const buffer = standardInput();
         if (buffer == nullptr) {
-            input.failure = InputFailure{coefficient.name, ScanFailure::noInput, 0, {}};
+            input.failure = InputFailure::readFailed(coefficient.name, 0);
             input.unreadFrom = index;
             readFailed = true;
             continue;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "input/equation_pair.hpp"
 #include "input/number_scanner.hpp"
@@ -30,6 +31,32 @@ struct InputFailure {
     // BlockInputBuffer::keptSinceMark of them (numberCut: there were more).
     std::string numberTyped{};
     bool numberCut = false;
+
+    // A read of standard input that failed with this errno (0: there is
+    // no standard input to read).
+    static InputFailure readFailed(const char* name, int error) {
+        return InputFailure{name, ScanFailure::noInput, error, {}};
+    }
+    // Input in UTF-16, which the scanner met with this reason.
+    static InputFailure utf16Text(const char* name, ScanFailure reason) {
+        InputFailure failure{name, reason, 0, {}};
+        failure.utf16 = true;
+        return failure;
+    }
+    // No number could be scanned, for this reason, where this was typed.
+    static InputFailure unreadable(const char* name, ScanFailure reason, TypedText typed) {
+        return InputFailure{name, reason, 0, std::move(typed)};
+    }
+    // A number read, run into the text that follows it.
+    static InputFailure runInto(const char* name, TypedText following, double number,
+                                std::string numberTyped, bool numberCut) {
+        InputFailure failure{name, ScanFailure::none, 0, std::move(following)};
+        failure.followedByText = true;
+        failure.number = number;
+        failure.numberTyped = std::move(numberTyped);
+        failure.numberCut = numberCut;
+        return failure;
+    }
 };
 
 // A coefficient: its name in the prompts and messages, where it is held.

@@ -2,7 +2,7 @@
 
 #include "input/typed_decimal.hpp"
 #include "solver/big_natural.hpp"
-#include "solver/six_digits.hpp"
+#include "numeric/six_digits.hpp"
 
 namespace cramer {
 

@@ -13,10 +13,8 @@ namespace {
 bool doublesFault(const EquationPair& pair, const CramerSolution& solution,
                   SolutionCheck& check) {
     if (const RangeFault fault = checkOperations(pair, solution); fault.operation != nullptr) {
-        check.cause = fault.overflows ? SolutionCause::operationOverflows
-                                      : SolutionCause::operationUnderflows;
-        check.operation = fault.operation;
-        check.overflows = fault.overflows;
+        check.cause = SolutionCause::operationOutOfRange;
+        check.range = fault;
         return true;
     }
     return false;
@@ -59,9 +57,7 @@ SolutionCheck checkExactly(const EquationPair& pair, const TypedPair& typed,
                                           : SolutionCause::noSolution;
         return check;
     }
-    check.exactKnown = true;
-    check.exactX = exact.x.nearest;
-    check.exactY = exact.y.nearest;
+    check.exact = ExactDigits{exact.x.nearest, exact.y.nearest};
     if (doublesFault(pair, solution, check) || quotientFault(solution, check)) {
         return check;
     }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "input/equation_pair.hpp"
 #include "input/typed_decimal.hpp"
 #include "solver/cramer.hpp"
-#include "solver/six_digits.hpp"
+#include "solver/operation_range.hpp"
+#include "numeric/six_digits.hpp"
 #include "solver/zero_determinant.hpp"
 
 namespace cramer {
@@ -19,8 +22,7 @@ enum class SolutionCause {
     infinitelyManySolutions,    // exactly 0, and they do not
     zeroDeterminant,            // exactly 0, which of the two not known, and shown as 0
     zeroTypedDeterminant,       // the same, and only rounding made it non-zero
-    operationOverflows,         // an operation gave an infinity from finite operands
-    operationUnderflows,        // a product of non-zero operands fell below the normal range
+    operationOutOfRange,        // an operation left the range of a double (range says how)
     determinantWithinRounding,  // 0 or not, rounding cannot tell
     determinantRoundedToZero,   // not 0, and only rounding made it 0
     outOfRange,                 // x or y infinite, NaN, or below the normal range
@@ -28,20 +30,23 @@ enum class SolutionCause {
     digitsNotVouched,           // x or y may be wrong in a digit shown
 };
 
+// The exact solution of the numbers typed, rounded to six digits.
+struct ExactDigits {
+    SixDigits x;
+    SixDigits y;
+};
+
 struct SolutionCheck {
     SolutionCause cause = SolutionCause::none;
-    // For the range of an operation, and beside a determinant of 0: "A*Q", ...
-    const char* operation = nullptr;
-    bool overflows = false;  // else it underflows
-    bool xDoubtful = false;           // for digitsWrong and digitsNotVouched: which of them
+    // The operation that left the range of a double, and which way: for
+    // operationOutOfRange, and beside a determinant of exactly 0
+    // (noSolution, infinitelyManySolutions); no operation otherwise.
+    RangeFault range;
+    // For digitsWrong and digitsNotVouched: which of x and y.
+    bool xDoubtful = false;
     bool yDoubtful = false;
-
-    // The exact solution of the numbers typed, rounded to six digits, when
-    // it is known and the determinant is not 0.
-    bool exactKnown = false;
-    SixDigits exactX;
-    SixDigits exactY;
-
+    // When it is known and the determinant is not 0.
+    std::optional<ExactDigits> exact;
     // For noSolution and infinitelyManySolutions.
     ZeroDeterminant zero;
 };

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "report/write_number.hpp"
+#include "numeric/number_text.hpp"
 #include "solver/big_natural.hpp"
 #include "solver/exact_solution.hpp"
 #include "string_block_buffer.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/quoted_text.hpp"
-#include "app/quoting_table.hpp"
+#include "message/quoted_text.hpp"
+#include "message/quoting_table.hpp"
 
 namespace {
 

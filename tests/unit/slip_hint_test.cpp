@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/slip_characters.hpp"
-#include "app/slip_hint.hpp"
+#include "message/slip_characters.hpp"
+#include "message/slip_hint.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/typed_number_text.hpp"
+#include "message/typed_number_text.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "solver/six_digits.hpp"
+#include "numeric/six_digits.hpp"
 
 #include <array>
 #include <charconv>

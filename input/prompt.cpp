@@ -1,6 +1,6 @@
-#include <iostream>
+#include "input/prompt.hpp"
 
-#include "report/report.hpp"
+#include <iostream>
 
 namespace cramer {
 

@@ -7,7 +7,7 @@
 namespace cramer {
 
 // How a message quotes a character beyond ASCII, from the Unicode
-// Character Database (app/quoting_table.hpp):
+// Character Database (message/quoting_table.hpp):
 //   escaped      written \xHH: unassigned, not graphic (a control, format,
 //                space, surrogate or private-use character), default-
 //                ignorable, or right to left (R, AL, AN), which a

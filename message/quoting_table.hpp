@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/quoted_text.hpp"
+#include "message/quoted_text.hpp"
 
 namespace cramer {
 

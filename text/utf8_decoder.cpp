@@ -1,4 +1,4 @@
-#include "console/utf8_decoder.hpp"
+#include "text/utf8_decoder.hpp"
 
 namespace cramer {
 namespace {

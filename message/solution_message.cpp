@@ -1,115 +1,11 @@
-#include "app/outcome.hpp"
+#include "message/solution_message.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <array>
-#include <cstring>
-#include <ostream>
-#include <string_view>
 
-#include "app/quoted_text.hpp"
-#include "app/slip_hint.hpp"
-#include "app/typed_number_text.hpp"
-#include "console/error_console.hpp"
-#include "report/write_number.hpp"
 #include "solver/solution_trust.hpp"
 
 namespace cramer {
 namespace {
-
-// One message line, put together before it is written in one write, so
-// that another writer to the same place cannot split it. The longest line
-// is an equation of three numbers as typed (at most 807 bytes each, see
-// TypedNumberText) among fewer than 400 bytes of words, an operation, a
-// factor and a determinant shown: below 2,900 bytes, well within the room,
-// as a quote of 40 bytes, each written \xHH, with a hint that names two
-// readings of a number and its quote, and the numbers the report took as
-// 0, is.
-class MessageLine {
-public:
-    MessageLine& operator<<(std::string_view text) {
-        const std::size_t count = std::min(text.size(), room_.size() - size_);
-        text.copy(room_.data() + size_, count);
-        size_ += count;
-        return *this;
-    }
-    MessageLine& operator<<(char c) { return *this << std::string_view(&c, 1); }
-
-    void writeTo(std::ostream& errors) {
-        *this << '\n';
-        writeErrorLine(errors, std::string_view(room_.data(), size_));
-    }
-
-private:
-    std::array<char, 4096> room_;  // written before it is read: no need to clear it
-    std::size_t size_ = 0;
-};
-
-// What was typed, quoted as quoteTyped says.
-void writeQuoted(MessageLine& line, const TypedText& typed) {
-    line << quoteTyped(typed.bytes, typed.cut, errorsShowUtf8());
-}
-
-// What to type instead, for a usual slip.
-void writeHint(MessageLine& line, const TypedText& typed, const SlipPlace& place) {
-    if (const std::string hint = slipHint(typed.bytes, typed.cut, place, errorsShowUtf8());
-        !hint.empty()) {
-        line << ": " << hint;
-    }
-}
-
-// "; the report took 0 for Q and Y2": what the report holds for the numbers
-// that were not read. The first of them holds the largest double of its
-// sign when it was too large; every other one, 0.
-void writeUnread(MessageLine& line, const EquationInput& input) {
-    const std::size_t from = input.unreadFrom;
-    if (from >= coefficients.size()) {
-        return;  // every number was read
-    }
-    line << "; the report took ";
-    std::size_t zeros = from;
-    if (const double first = input.pair.*coefficients[from].field; first != 0.0) {
-        line << (first < 0.0 ? "minus the largest double" : "the largest double") << " for "
-             << coefficients[from].name;
-        if (++zeros == coefficients.size()) {
-            return;
-        }
-        line << " and ";
-    }
-    line << "0 for ";
-    if (zeros == 0) {
-        line << "every number";
-        return;
-    }
-    for (std::size_t i = zeros; i < coefficients.size(); ++i) {
-        const bool last = i + 1 == coefficients.size();
-        line << (i == zeros ? "" : last ? " and " : ", ") << coefficients[i].name;
-    }
-}
-
-void describeInputFailure(MessageLine& line, const InputFailure& failure) {
-    if (failure.followedByText) {
-        line << failure.name << " is followed by ";
-        writeQuoted(line, failure.typed);
-        line << ", which is not part of a number";
-        writeHint(line, failure.typed, SlipPlace{true, failure.numberTyped, failure.numberCut});
-        return;
-    }
-    line << "cannot read " << failure.name << ": ";
-    if (failure.utf16) {
-        line << "the input is UTF-16 text; save it as UTF-8";
-    } else if (failure.readError != 0) {
-        line << std::strerror(failure.readError);
-    } else if (failure.reason == ScanFailure::noInput || failure.typed.bytes.empty()) {
-        line << describe(failure.reason);
-    } else {
-        writeQuoted(line, failure.typed);
-        line << " is " << describe(failure.reason);
-        if (failure.reason == ScanFailure::notANumber) {
-            writeHint(line, failure.typed, SlipPlace{});
-        }
-    }
-}
 
 const char* doubtfulUnknowns(const SolutionCheck& check) {
     if (check.xDoubtful && check.yDoubtful) {
@@ -118,17 +14,10 @@ const char* doubtfulUnknowns(const SolutionCheck& check) {
     return check.xDoubtful ? "x" : "y";
 }
 
-MessageLine& operator<<(MessageLine& line, const NumberText& number) {
-    return line << number.view();
-}
-
 // "A*Q overflows a double".
 void describeOperation(MessageLine& line, const SolutionCheck& check) {
-    line << check.operation << (check.overflows ? " overflows" : " underflows") << " a double";
-}
-
-MessageLine& operator<<(MessageLine& line, const TypedNumberText& number) {
-    return line << number.view();
+    line << check.range.operation << (check.range.overflows ? " overflows" : " underflows")
+         << " a double";
 }
 
 // "2x + 4y = 6", "2x - 4y = 6": an equation as typed, every digit of it.
@@ -193,8 +82,9 @@ void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
     }
 }
 
-// What is wrong with the solution shown, said on the line; false for
-// nothing.
+
+}  // namespace
+
 bool describeSolution(MessageLine& line, const EquationInput& input,
                       const CramerSolution& solution) {
     const SolutionCheck check = checkSolution(input.pair, input.typed, solution);
@@ -205,7 +95,7 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
         case SolutionCause::noSolution:
         case SolutionCause::infinitelyManySolutions:
             describeZeroDeterminant(line, check, input.typed);
-            if (check.operation != nullptr) {
+            if (check.range.operation != nullptr) {
                 line << " (";
                 describeOperation(line, check);
                 line << ", and the determinant shown is " << NumberText(solution.det) << ")";
@@ -214,8 +104,7 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
                      << ", not 0)";
             }
             return true;
-        case SolutionCause::operationOverflows:
-        case SolutionCause::operationUnderflows:
+        case SolutionCause::operationOutOfRange:
             describeOperation(line, check);
             line << notReliable;
             break;
@@ -244,37 +133,11 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
                  << notReliable;
             break;
     }
-    if (check.exactKnown) {
-        line << ": for the numbers typed, x = " << NumberText(check.exactX)
-             << " and y = " << NumberText(check.exactY);
+    if (check.exact) {
+        line << ": for the numbers typed, x = " << NumberText(check.exact->x)
+             << " and y = " << NumberText(check.exact->y);
     }
     return true;
-}
-
-}  // namespace
-
-int reportOutcome(std::ostream& errors, const EquationInput& input,
-                  const CramerSolution& solution, int writeError) {
-    int status = 0;
-    MessageLine line;
-    line << "cramer: ";
-    if (input.failure) {
-        describeInputFailure(line, *input.failure);
-        writeUnread(line, input);
-        line.writeTo(errors);
-        status = 1;
-    } else if (describeSolution(line, input, solution)) {
-        line.writeTo(errors);
-        status = 2;
-    }
-    if (writeError != 0) {
-        MessageLine writeFailure;
-        writeFailure << "cramer: write error: " << std::strerror(writeError);
-        writeFailure.writeTo(errors);
-        status = 1;
-    }
-    errors.flush();
-    return status;
 }
 
 }  // namespace cramer

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(ErrorFree, ProductError) {
+TEST(RoundingError, ProductError) {
     // (1 + 2^-27)^2 = 1 + 2^-26 + 2^-54: the 2^-54 is what rounding takes.
     // A fused multiply-add anywhere in the product keeps it and gives 0.
     const double a = 1.0 + 0x1p-27;
@@ -30,7 +30,7 @@ TEST(ErrorFree, ProductError) {
 
 // Each edge of the range where the error is exact, a product just inside
 // it (its error known to the last bit) and one just outside (a bound only).
-TEST(ErrorFree, EdgesOfTheExactRange) {
+TEST(RoundingError, EdgesOfTheExactRange) {
     const double belowEdge = std::nextafter(0x1p995, 0.0);  // 2^995 (1 - 2^-53)
     const double justAboveOne = 1.0 + 0x1p-52;
     const double nearlyOne = 1.0 + 0x1p-27;
@@ -67,7 +67,7 @@ TEST(ErrorFree, EdgesOfTheExactRange) {
     }
 }
 
-TEST(ErrorFree, DifferenceError) {
+TEST(RoundingError, DifferenceError) {
     // 1 - 2^-60 rounds to 1: the 2^-60 is the error, with its sign.
     EXPECT_EQ(cramer::differenceError(1.0, 0x1p-60, 1.0), -0x1p-60);
     EXPECT_EQ(cramer::differenceError(0x1p-60, 1.0, -1.0), 0x1p-60);

@@ -1,4 +1,4 @@
-#include "app/slip_characters.hpp"
+#include "message/slip_characters.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
-#include "app/quoted_text.hpp"
+#include "message/quoted_text.hpp"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "app/quoting_table.hpp"
-#include "console/utf8_decoder.hpp"
+#include "message/quoting_table.hpp"
+#include "text/utf8_decoder.hpp"
 
 namespace cramer {
 namespace {

@@ -1,0 +1,166 @@
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+
+#include "message/typed_slip.hpp"
+#include "numeric/number_text.hpp"
+
+// Fractions, worked exactly.
+namespace cramer::slip {
+namespace {
+
+// A number typed as sign * digits * 10^exponent, when its significant
+// digits fit in 18 decimal digits and its exponent is not absurd.
+struct SmallDecimal {
+    bool negative = false;
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+
+std::optional<SmallDecimal> smallDecimal(std::string_view text) {
+    SmallDecimal number;
+    std::size_t i = 0;
+    if (isSign(text[0])) {
+        number.negative = text[0] == '-';
+        ++i;
+    }
+    int significant = 0;
+    int trailingZeros = 0;  // held back: zeros after the last non-zero digit
+    bool point = false;
+    for (; i < text.size() && (isDigit(text[i]) || text[i] == '.'); ++i) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        const int digit = text[i] - '0';
+        if (point) {
+            --number.exponent;
+        }
+        if (digit == 0 && significant == 0) {
+            continue;
+        }
+        if (digit == 0) {
+            ++trailingZeros;
+            continue;
+        }
+        // At most 18 digits: below 10^18 < 2^64, each step stays in range.
+        for (; trailingZeros >= 0; --trailingZeros) {
+            if (++significant > 18) {
+                return std::nullopt;
+            }
+            number.digits = number.digits * 10 + (trailingZeros == 0 ? static_cast<std::uint64_t>(digit) : 0U);
+        }
+        trailingZeros = 0;
+    }
+    number.exponent += trailingZeros;
+    // The exponent, after "e" or "E": a sign and digits.
+    std::string_view exponentText = text.substr(std::min(i + 1, text.size()));
+    const bool negative = !exponentText.empty() && exponentText[0] == '-';
+    exponentText.remove_prefix(signLength(exponentText));
+    int exponent = 0;
+    for (const char c : exponentText) {
+        exponent = exponent * 10 + (c - '0');
+        if (exponent > 10000) {
+            return std::nullopt;  // far past any number anyone types
+        }
+    }
+    number.exponent += negative ? -exponent : exponent;
+    return number;
+}
+
+// numerator / denominator * 10^exponent rounded to six significant digits,
+// with whether that is the value exactly. Both below 10^18, denominator
+// not 0: a remainder below 10^18 times 10 stays below 2^64.
+SixDigits sixDigitQuotient(bool negative, std::uint64_t numerator, std::uint64_t denominator,
+                           int exponent, bool& exact) {
+    SixDigits result;
+    result.negative = negative;
+    exact = true;
+    if (numerator == 0) {
+        return result;
+    }
+    std::uint64_t whole = numerator / denominator;
+    std::uint64_t remainder = numerator % denominator;
+    std::string digits = whole == 0 ? std::string() : std::to_string(whole);
+    int firstDigit = static_cast<int>(digits.size()) - 1;  // the power of ten of digits[0]
+    while (digits.size() < 7) {
+        remainder *= 10;
+        const auto digit = static_cast<char>('0' + remainder / denominator);
+        remainder %= denominator;
+        if (digits.empty() && digit == '0') {
+            --firstDigit;
+            continue;
+        }
+        digits += digit;
+    }
+    const bool beyond = remainder != 0 ||
+                        std::any_of(digits.begin() + 6, digits.end(), [](char c) { return c != '0'; });
+    exact = !beyond;
+    std::uint32_t six = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        six = six * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+    }
+    result.digits = six;
+    result.exponent = firstDigit + exponent;
+    if (digits[6] >= '5') {  // not exact: which neighbour is said to be "about" it
+        result = result.awayFromZero();
+    }
+    return result;
+}
+
+std::string fractionValue(bool negative, std::uint64_t numerator, std::uint64_t denominator,
+                          int exponent) {
+    bool exact = false;
+    const SixDigits value = sixDigitQuotient(negative, numerator, denominator, exponent, exact);
+    return std::string(exact ? ": " : ", about ") + std::string(NumberText(value).view());
+}
+
+constexpr std::string_view asDecimal = "type a fraction as a decimal";
+
+}  // namespace
+
+std::string fractionHint(const Typed& typed) {
+    const std::string& text = typed.text;
+    if (typed.fractions > 0) {
+        const std::size_t mark = text.find(fractionMark);
+        const std::string_view whole = std::string_view(text).substr(0, mark);
+        const std::size_t sign = !whole.empty() && isSign(whole[0]) ? 1 : 0;
+        // "2½", "-½": a whole number and a fraction, and nothing more.
+        if (typed.fractions > 1 || mark + 1 != text.size() || digitsAt(whole, sign) + sign != whole.size() ||
+            whole.size() - sign > 15) {
+            return std::string(asDecimal);
+        }
+        const std::string_view digits = whole.substr(sign);
+        const std::uint64_t number = std::accumulate(
+            digits.begin(), digits.end(), std::uint64_t{0},
+            [](std::uint64_t n, char c) { return n * 10 + static_cast<std::uint64_t>(c - '0'); });
+        const VulgarFraction& f = typed.fraction;
+        const auto denominator = static_cast<std::uint64_t>(f.denominator);
+        return std::string(asDecimal) +
+               fractionValue(whole.substr(0, sign) == "-",
+                             number * denominator + static_cast<std::uint64_t>(f.numerator), denominator, 0);
+    }
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) {
+        return {};
+    }
+    const std::string_view top = std::string_view(text).substr(0, slash);
+    const std::string_view bottom = std::string_view(text).substr(slash + 1);
+    // "1/3/4" is 1/12 or 4/3: no value is given for it.
+    if (!isPlainNumber(top) || !isPlainNumber(bottom)) {
+        return std::string(asDecimal);
+    }
+    const std::optional<SmallDecimal> n = smallDecimal(top);
+    const std::optional<SmallDecimal> d = smallDecimal(bottom);
+    if (d && d->digits == 0) {
+        return "a fraction over 0 has no value";
+    }
+    if (!n || !d) {
+        return std::string(asDecimal);
+    }
+    return std::string(asDecimal) +
+           fractionValue(n->negative != d->negative, n->digits, d->digits, n->exponent - d->exponent);
+}
+
+}  // namespace cramer::slip

@@ -1,0 +1,147 @@
+#include "message/typed_slip.hpp"
+
+#include <array>
+
+#include "message/quoted_text.hpp"
+#include "text/utf8_decoder.hpp"
+
+namespace cramer::slip {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t digitsAt(std::string_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && isDigit(text[end])) {
+        ++end;
+    }
+    return end - from;
+}
+
+bool isSign(char c) { return c == '-' || c == '+'; }
+
+std::size_t signLength(std::string_view text) { return !text.empty() && isSign(text[0]) ? 1 : 0; }
+
+// The length of a sign and digits with at most one point (at least one
+// digit) at the start of text, 0 for none.
+std::size_t mantissaLength(std::string_view text) {
+    std::size_t i = !text.empty() && isSign(text[0]) ? 1 : 0;
+    const std::size_t whole = digitsAt(text, i);
+    i += whole;
+    std::size_t fraction = 0;
+    if (i < text.size() && text[i] == '.') {
+        fraction = digitsAt(text, i + 1);
+        i += 1 + fraction;
+    }
+    return whole + fraction == 0 ? 0 : i;
+}
+
+// The length of an exponent "e", "E", with a sign and digits, 0 for none.
+std::size_t exponentLength(std::string_view text) {
+    if (text.empty() || (text[0] != 'e' && text[0] != 'E')) {
+        return 0;
+    }
+    const std::size_t sign = text.size() > 1 && isSign(text[1]) ? 1 : 0;
+    const std::size_t digits = digitsAt(text, 1 + sign);
+    return digits == 0 ? 0 : 1 + sign + digits;
+}
+
+// A number as the stream reads one: "-2.5", ".5", "3e-2".
+bool isPlainNumber(std::string_view text) {
+    const std::size_t mantissa = mantissaLength(text);
+    return mantissa != 0 &&
+           (mantissa == text.size() || mantissa + exponentLength(text.substr(mantissa)) == text.size());
+}
+
+bool isPlainMantissa(std::string_view text) {
+    return !text.empty() && mantissaLength(text) == text.size();
+}
+
+std::string codePoint(char32_t value) {
+    constexpr std::array<char, 17> hex{"0123456789ABCDEF"};
+    std::string digits;
+    for (char32_t rest = value; rest != 0 || digits.size() < 4; rest >>= 4U) {
+        digits.insert(digits.begin(), hex[rest & 0xFU]);
+    }
+    return "U+" + digits;
+}
+
+Typed readTyped(std::string_view typed, const SlipPlace& place) {
+    Typed result;
+    result.rest = typed;
+    result.number = place.number;
+    result.afterNumber = place.afterNumber;
+    result.text = place.afterNumber ? std::string(place.number) : std::string();
+    bool inPower = false;  // within superscripts that follow a number
+    for (std::string_view bytes = typed; !bytes.empty();) {
+        const Utf8Decoding decoded = decodeUtf8(bytes);
+        const std::string_view character = bytes.substr(0, decoded.length);
+        bytes.remove_prefix(decoded.length);
+        if (decoded.form != Utf8Decoding::Form::valid) {
+            result.text += otherMark;
+            continue;
+        }
+        const char32_t value = decoded.value;
+        if (value < 0x80) {
+            const bool control = value < 0x20 || value == 0x7F;  // never a mark's stand-in
+            result.text += control ? otherMark : static_cast<char>(value);
+            inPower = false;
+            continue;
+        }
+        std::optional<LookAlike> look = lookAlike(value);
+        if (const std::optional<VulgarFraction> fraction = vulgarFraction(value)) {
+            result.text += fractionMark;
+            result.fraction = *fraction;
+            ++result.fractions;
+            continue;
+        }
+        if (!look) {
+            result.text += otherMark;
+            continue;
+        }
+        if (look->kind == Kind::superscript) {
+            // A superscript sign stands for a power's sign only before a
+            // superscript digit; alone it looks like a sign.
+            const bool sign = look->value == LookAlike::superscriptMinus ||
+                              look->value == LookAlike::superscriptPlus;
+            bool digitFollows = !sign;
+            if (sign && !bytes.empty()) {
+                const Utf8Decoding next = decodeUtf8(bytes);
+                const std::optional<LookAlike> after =
+                    next.form == Utf8Decoding::Form::valid ? lookAlike(next.value) : std::nullopt;
+                digitFollows = after && after->kind == Kind::superscript && after->value <= 9;
+            }
+            if (digitFollows) {
+                if (!inPower) {
+                    result.text += '^';
+                    inPower = true;
+                }
+                const bool minus = look->value == LookAlike::superscriptMinus;
+                result.text += sign ? (minus ? '-' : '+') : static_cast<char>('0' + look->value);
+                continue;
+            }
+            look = LookAlike{look->value == LookAlike::superscriptMinus ? Kind::minus : Kind::plus, 0,
+                             look->name};
+        }
+        inPower = false;
+        switch (look->kind) {
+            case Kind::minus: result.text += '-'; break;
+            case Kind::plus: result.text += '+'; break;
+            case Kind::digit: result.text += static_cast<char>('0' + look->value); break;
+            case Kind::point: result.text += '.'; break;
+            case Kind::slash: result.text += '/'; break;
+            case Kind::times: result.text += '*'; break;
+            case Kind::space: result.text += spaceMark; break;
+            case Kind::invisible: result.invisible = true; break;
+            case Kind::superscript: break;
+        }
+        const bool named = look->kind != Kind::slash && look->kind != Kind::times;
+        if (named && !result.named) {
+            result.named = look;
+            result.namedValue = value;
+            result.namedBytes = character;
+        }
+    }
+    return result;
+}
+
+}  // namespace cramer::slip

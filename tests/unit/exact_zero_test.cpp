@@ -1,0 +1,78 @@
+// Whether a difference of products of the numbers typed is exactly 0.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/typed_decimal.hpp"
+#include "solver/exact_zero.hpp"
+#include "long_numbers.hpp"
+#include "string_block_buffer.hpp"
+
+namespace {
+
+using cramer::TypedDecimal;
+using cramer::Zero;
+
+TypedDecimal typed(const std::string& text) { return StringInput(text).scan().typed; }
+
+TEST(ExactZero, DifferenceOfProductsIsZero) {
+    const struct {
+        const char* a;
+        const char* b;
+        const char* c;
+        const char* d;
+        Zero zero;
+    } cases[] = {
+        {"0.1", "0.9", "0.3", "0.3", Zero::yes},
+        {"0.1", "0.9", "0.3", "0.30000001", Zero::no},
+        {"2", "5", "1e1", "1", Zero::yes},          // a product's trailing zero
+        {"1e300", "1e-300", "10", "0.1", Zero::yes},
+        {"-2", "3", "2", "-3", Zero::yes},
+        {"-2", "3", "2", "3", Zero::no},
+        {"0", "7", "-0", "1e300", Zero::yes},
+        {"0", "7", "1", "1e-300", Zero::no},
+        {"1", "1e20", "1", "1", Zero::no},           // 10^20 apart: past any 64-bit shift
+        // 2^19 * 5^19 = 10^19, beside 1 * 10^19 and 1 * 10^20: the two ends
+        // of the table of powers of ten.
+        {"524288", "19073486328125", "1e19", "1", Zero::yes},
+        {"524288", "19073486328125", "2e19", "1", Zero::no},
+        {"524288", "19073486328125", "1e20", "1", Zero::no},
+        {"1e20", "1", "524288", "19073486328125", Zero::no},
+        // Products past 64 bits, held in two words.
+        {"4294967296", "4294967296", "1", "1", Zero::no},  // 2^64
+        {"4294967296", "4294967296", "2147483648", "8589934592", Zero::yes},
+        {"4294967296", "4294967296", "2147483648", "8589934593", Zero::no},
+        {"4294967296", "4294967296", "18446744073709551616", "1", Zero::yes},  // 20 digits
+        {"9999999999999999999", "9999999999999999999", "9999999999999999999",
+         "9999999999999999999", Zero::yes},
+        // 99999999999999999980000000000000000001 beside one less.
+        {"9999999999999999999", "9999999999999999999", "9999999999999999998", "1e19", Zero::no},
+        {"3.14159265359", "-2.71828182846", "-2.71828182846", "3.14159265359", Zero::yes},
+        {"3.14159265359", "2.71828182846", "-2.71828182846", "3.14159265359", Zero::no},
+        // p*q times r*s beside p*r times q*s: the same product, with other
+        // carries from the low word to the high one.
+        {"6280186072315439184", "5425359700809924476", "6923081203068864192",
+         "4921546841776806977", Zero::yes},
+        // 2^63 * 5^27 = 2^36 * 10^27: 27 trailing zeros come off two words.
+        {"9223372036854775808", "7450580596923828125", "6.8719476736e37", "1", Zero::yes},
+        {"9223372036854775808", "7450580596923828125", "6.8719476737e37", "1", Zero::no},
+        // A factor typed as 0 makes its product 0, whatever the other;
+        // a number not held exactly is not 0.
+        {"0", "1.2345678901234567890123", "-0", "2.5", Zero::yes},
+        {"0", "1.2345678901234567890123", "2.5", "1.2345678901234567890123", Zero::no},
+        {"1.00000000000000000001", "1", "1", "1", Zero::no},
+        {"1.00000000000000000001", "1", "1.00000000000000000001", "1", Zero::yes},
+        // A non-zero digit past the 800 kept: not held.
+        {digits801, "1", "1", "1", Zero::unknown},
+        {digits801, "1", digits801, "1", Zero::unknown},
+        {digits800, "3", "3", digits800, Zero::yes},
+        {digits800, "3", "3.0000000000000000000003", digits800, Zero::no},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + "*" + c.b + " - " + c.c + "*" + c.d);
+        EXPECT_EQ(cramer::differenceIsZero(typed(c.a), typed(c.b), typed(c.c), typed(c.d)),
+                  c.zero);
+    }
+}
+
+}  // namespace

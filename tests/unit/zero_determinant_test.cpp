@@ -1,0 +1,82 @@
+// What a determinant of exactly 0 means for the equations as typed: no
+// solution or a line of them, which left side is 0, the factor between
+// them, and the value an unknown keeps on the line.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "solver/exact_solution.hpp"
+#include "solver/zero_determinant.hpp"
+#include "string_block_buffer.hpp"
+
+namespace {
+
+using cramer::ZeroDeterminant;
+using Shape = ZeroDeterminant::Shape;
+
+cramer::TypedPair typedPair(const std::array<const char*, 6>& text) {
+    const auto read = [](const char* number) { return StringInput(number).scan().typed; };
+    cramer::TypedPair typed;
+    typed.A = read(text[0]);
+    typed.K = read(text[1]);
+    typed.Y1 = read(text[2]);
+    typed.B = read(text[3]);
+    typed.Q = read(text[4]);
+    typed.Y2 = read(text[5]);
+    return typed;
+}
+
+TEST(ZeroDeterminant, Classified) {
+    const struct {
+        std::array<const char*, 6> typed;  // A K Y1 B Q Y2
+        bool solvable;
+        Shape shape;
+        double factor;  // for a multiple; 0 for none
+        bool factorExact;
+        bool xFree;
+        bool yFree;
+        double value;  // for xFree or yFree
+    } cases[] = {
+        {{"0", "0", "0", "0", "0", "0"}, true, Shape::allZero, 0, true, false, false, 0},
+        {{"0", "0", "1", "0", "0", "0"}, false, Shape::allZero, 0, true, false, false, 0},
+        {{"0", "0", "0", "0", "0", "-1"}, false, Shape::allZero, 0, true, false, false, 0},
+        {{"0", "0", "0", "1", "2", "3"}, true, Shape::firstZero, 0, true, false, false, 0},
+        {{"0", "0", "5", "1", "2", "3"}, false, Shape::firstZero, 0, true, false, false, 0},
+        {{"1", "2", "3", "0", "0", "0"}, true, Shape::secondZero, 0, true, false, false, 0},
+        {{"1", "2", "3", "2", "4", "6"}, true, Shape::multiple, 2, true, false, false, 0},
+        {{"1", "2", "3", "2", "4", "7"}, false, Shape::multiple, 2, true, false, false, 0},
+        {{"1", "3", "1", "1", "3", "2"}, false, Shape::multiple, 1, true, false, false, 0},
+        {{"3", "3", "1", "1", "1", "2"}, false, Shape::multiple, 1.0 / 3.0, false, false, false, 0},
+        {{"0", "2", "4", "0", "4", "8"}, true, Shape::multiple, 2, true, true, false, 2},
+        {{"1", "0", "3", "3", "0", "9"}, true, Shape::multiple, 3, true, false, true, 3},
+        // the numerator of x is 0, that of y is not: still no solution
+        {{"1", "0", "1", "2", "0", "3"}, false, Shape::multiple, 2, true, false, false, 0},
+        {{"0", "0", "0", "0", "-4", "2"}, true, Shape::firstZero, 0, true, true, false, -0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.typed[0]) + " " + c.typed[1] + " " +
+                                            c.typed[2] + " / " + c.typed[3] + " " + c.typed[4] +
+                                            " " + c.typed[5]));
+        const cramer::TypedPair typed = typedPair(c.typed);
+        const cramer::ExactSolution exact = cramer::solveExactly(typed);
+        ASSERT_TRUE(exact.known);
+        ASSERT_TRUE(exact.det.isZero());
+        const ZeroDeterminant zero = cramer::classifyZeroDeterminant(typed, exact);
+        EXPECT_EQ(zero.solvable, c.solvable);
+        EXPECT_EQ(zero.shape, c.shape);
+        if (c.shape == Shape::multiple) {
+            EXPECT_EQ(zero.factor.nearest, cramer::sixDigitsOf(c.factor));
+            EXPECT_EQ(zero.factor.exact, c.factorExact);
+        }
+        if (c.solvable && c.shape != Shape::allZero) {
+            EXPECT_EQ(zero.xFree, c.xFree);
+            EXPECT_EQ(zero.yFree, c.yFree);
+            if (c.xFree || c.yFree) {
+                EXPECT_EQ(zero.value.nearest, cramer::sixDigitsOf(c.value));
+            }
+        }
+    }
+}
+
+}  // namespace
