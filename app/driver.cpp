@@ -18,7 +18,7 @@ void waitForKey() {
 int runProgram() {
     StandardStreams streams;
     printBanner();
-    const EquationInput input = readEquationPair();
+    const EquationInput input = readEquationPair(printPrompt);
     streams.giveBackInput();
     const CramerSolution solution = solveByCramer(input.pair);
     printWorkedSolution(input.pair, solution);

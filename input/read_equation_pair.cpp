@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "input/prompt.hpp"
 #include "input/standard_input.hpp"
 
 namespace cramer {
@@ -46,12 +45,12 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
 
 }  // namespace
 
-EquationInput readEquationPair() {
+EquationInput readEquationPair(PromptWriter writePrompt) {
     EquationInput input;
     bool readFailed = false;  // then nothing more is read
     for (std::size_t index = 0; index < coefficients.size(); ++index) {
         const Coefficient& coefficient = coefficients[index];
-        printPrompt(coefficient.name);
+        writePrompt(coefficient.name);
         if (readFailed) {
             continue;
         }

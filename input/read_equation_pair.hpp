@@ -99,6 +99,12 @@ struct EquationInput {
 // there is read on as far as the quote needs (readTypedText), without
 // taking it: the numbers read and what a regular file is given back do not
 // change.
-EquationInput readEquationPair();
+//
+// What writes the prompt for the coefficient of a name ("A", "K", ...):
+// the report's, given by the run's driver, so that the reading does not
+// depend on the report.
+using PromptWriter = void (*)(const char* name);
+
+EquationInput readEquationPair(PromptWriter writePrompt);
 
 }  // namespace cramer

@@ -10,7 +10,7 @@ namespace cramer {
 //
 //    7  the banner                                      printBanner
 //    6  the prompts, one before each number is read     printPrompt
-//       (input/prompt.hpp: the reading writes them)
+//       (readEquationPair calls it, given it by the run's driver)
 //    4  the equations as entered                        printWorkedSolution
 //    9  the determinant                                   "
 //    9  the working for x                                 "
@@ -22,6 +22,9 @@ namespace cramer {
 // Its text is fixed to the byte: scripts read it.
 
 void printBanner();
+
+// The prompt for the coefficient of this name ("A", "K", "Y1", ...).
+void printPrompt(const char* name);
 
 // The equations as entered, the determinant, the working for x and for y,
 // and the result.

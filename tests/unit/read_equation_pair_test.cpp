@@ -11,6 +11,7 @@
 #include "input/block_input_buffer.hpp"
 #include "input/read_equation_pair.hpp"
 #include "input/standard_input.hpp"
+#include "report/report.hpp"
 #include "stdout_capture.hpp"
 
 namespace {
@@ -69,7 +70,7 @@ cramer::EquationInput readFrom(cramer::BlockInputBuffer& input, std::string& pro
     {
         const cramer::StandardInput installed(input);
         const StdoutCapture capture;
-        result = cramer::readEquationPair();
+        result = cramer::readEquationPair(cramer::printPrompt);
         prompts = capture.text();
     }
     std::cin.clear();

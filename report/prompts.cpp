@@ -1,4 +1,4 @@
-#include "input/prompt.hpp"
+#include "report/report.hpp"
 
 #include <iostream>
 
