@@ -11,9 +11,7 @@
 
 namespace cramer {
 
-void waitForKey() {
-    ConsoleKeyReader::waitForKey();
-}
+void waitForKey() { ConsoleKeyReader::waitForKey(); }
 
 int runProgram() {
     StandardStreams streams;

@@ -12,7 +12,8 @@
 #include "input/number_scanner.hpp"
 
 int main(int argc, char** argv) {
-    if (argc != 2 || (std::strcmp(argv[1], "standard") != 0 && std::strcmp(argv[1], "cramer") != 0)) {
+    if (argc != 2 ||
+        (std::strcmp(argv[1], "standard") != 0 && std::strcmp(argv[1], "cramer") != 0)) {
         std::fputs("usage: scan_bench standard|cramer < number\n", stderr);
         return 2;
     }

@@ -44,7 +44,8 @@ void writeErrorLine(std::ostream& errors, std::string_view line) {
     std::string_view rest = text;
     DWORD written = 0;
     while (!rest.empty() &&
-           WriteFile(console, rest.data(), static_cast<DWORD>(rest.size()), &written, nullptr) != 0 &&
+           WriteFile(console, rest.data(), static_cast<DWORD>(rest.size()), &written, nullptr) !=
+               0 &&
            written > 0) {
         rest.remove_prefix(written);
     }

@@ -54,9 +54,9 @@ void ConsoleKeyReader::waitForKey() {
     if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &outputMode) == 0) {
         return;  // the report went to a file or a pipe
     }
-    HANDLE input = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                               nullptr);
+    HANDLE input =
+        CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     if (input == INVALID_HANDLE_VALUE) {
         return;  // no console: nothing to wait on
     }

@@ -7,12 +7,12 @@ namespace {
 
 termios makeRaw(const termios& saved) {
     termios raw = saved;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON  // each byte at once, no Enter
-                                          | ECHO  // the key is not shown
-                                          | ISIG  // Ctrl+C, Ctrl+Z, Ctrl+\ are keys
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON      // each byte at once, no Enter
+                                          | ECHO      // the key is not shown
+                                          | ISIG      // Ctrl+C, Ctrl+Z, Ctrl+\ are keys
                                           | IEXTEN);  // so are Ctrl+V and Ctrl+O
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON);  // Ctrl+S and Ctrl+Q too
-    raw.c_cc[VMIN] = 1;  // a read returns as soon as one byte is there
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON);      // Ctrl+S and Ctrl+Q too
+    raw.c_cc[VMIN] = 1;                               // a read returns as soon as one byte is there
     raw.c_cc[VTIME] = 0;
     return raw;
 }

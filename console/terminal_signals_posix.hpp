@@ -10,10 +10,10 @@ namespace cramer {
 // Every signal whose default action ends the process: the terminal is put
 // back first. Then the stop signal (Ctrl+Z's, sent by kill -TSTP here, as
 // Ctrl+Z is a key) and the one that continues after a stop.
-inline constexpr std::array handledSignals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT,
-                                           SIGBUS,  SIGFPE,  SIGSEGV, SIGUSR1,   SIGUSR2, SIGPIPE,
-                                           SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ,   SIGVTALRM,
-                                           SIGPROF, SIGSYS,  SIGTSTP, SIGCONT};
+inline constexpr std::array handledSignals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT,
+                                           SIGBUS,  SIGFPE,  SIGSEGV, SIGUSR1, SIGUSR2,   SIGPIPE,
+                                           SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+                                           SIGSYS,  SIGTSTP, SIGCONT};
 
 // The handled signals blocked for one scope, and the mask put back as it
 // was when the scope ends: only if it could be obtained, so that a failed

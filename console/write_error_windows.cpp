@@ -14,7 +14,8 @@ int lastWriteError() {
     const auto system = static_cast<DWORD>(_doserrno);
     // The reader has gone: a closed pipe, or one being closed (wine says
     // "not connected" for a Unix pipe whose reader has closed).
-    if (system == ERROR_BROKEN_PIPE || system == ERROR_NO_DATA || system == ERROR_PIPE_NOT_CONNECTED) {
+    if (system == ERROR_BROKEN_PIPE || system == ERROR_NO_DATA ||
+        system == ERROR_PIPE_NOT_CONNECTED) {
         return EPIPE;
     }
     return errno;

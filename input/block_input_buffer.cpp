@@ -97,8 +97,8 @@ std::string BlockInputBuffer::sinceMark() const {
         return {};
     }
     std::string taken(carried_.data(), carriedCount_);
-    const std::size_t inBlock = std::min(static_cast<std::size_t>(gptr() - mark_),
-                                         keptSinceMark - taken.size());
+    const std::size_t inBlock =
+        std::min(static_cast<std::size_t>(gptr() - mark_), keptSinceMark - taken.size());
     taken.append(mark_, inBlock);
     return taken;
 }

@@ -90,7 +90,8 @@ TypedDecimal DecimalNumber::typed() const {
         const char* next = digits_.data() + first;
         for (std::size_t chunk = 1; chunk < chunks; ++chunk, next += TypedDecimal::chunkDigits) {
             value = 0;
-            for (std::size_t i = 0; i < TypedDecimal::chunkDigits; ++i) {  // a fixed count: unrolled
+            for (std::size_t i = 0; i < TypedDecimal::chunkDigits;
+                 ++i) {  // a fixed count: unrolled
                 value = value * 10 + digit(next[i]);
             }
             number.longChunks[chunk] = value;
@@ -101,9 +102,8 @@ TypedDecimal DecimalNumber::typed() const {
         }
     }
     // Only a number in a double's range is converted: its exponent is small.
-    number.exponent = count == 0 ? 0
-                                 : static_cast<int>(firstDigitExponent() -
-                                                    static_cast<long long>(count - 1));
+    number.exponent =
+        count == 0 ? 0 : static_cast<int>(firstDigitExponent() - static_cast<long long>(count - 1));
     number.known = true;
     return number;
 }
@@ -117,7 +117,8 @@ ScannedNumber DecimalNumber::convert() const {
     }
     const double value = toDouble();
     if (std::isinf(value)) {
-        return {std::copysign(std::numeric_limits<double>::max(), value), ScanFailure::tooLarge, {}};
+        return {
+            std::copysign(std::numeric_limits<double>::max(), value), ScanFailure::tooLarge, {}};
     }
     // A number far below the smallest normal double converts to 0 or a
     // subnormal; one just below it can round up to the smallest normal

@@ -92,20 +92,21 @@ private:
             return static_cast<long long>(std::min<std::uint64_t>(n, bound));
         };
         const long long pointPosition = count(integerDigits_) - count(leadingFractionZeros_);
-        return saturatingAdd(saturatingAdd(pointPosition, exponentNegative_ ? -exponent_ : exponent_),
-                             -1);
+        return saturatingAdd(
+            saturatingAdd(pointPosition, exponentNegative_ ? -exponent_ : exponent_), -1);
     }
     [[nodiscard]] bool belowSmallestNormal() const;
     [[nodiscard]] double toDouble() const;
     [[nodiscard]] TypedDecimal typed() const;
 
     bool negative_ = false;
-    bool mantissa_ = false;  // some mantissa digit, a leading zero included
-    std::array<char, keptDigits> digits_;    // from the first non-zero digit; written before read
+    bool mantissa_ = false;                // some mantissa digit, a leading zero included
+    std::array<char, keptDigits> digits_;  // from the first non-zero digit; written before read
     std::size_t digitCount_ = 0;
-    bool sticky_ = false;                    // a non-zero digit after those
-    std::uint64_t integerDigits_ = 0;        // significant digits before the point
-    std::uint64_t leadingFractionZeros_ = 0; // zeros after the point before the first significant digit
+    bool sticky_ = false;              // a non-zero digit after those
+    std::uint64_t integerDigits_ = 0;  // significant digits before the point
+    std::uint64_t leadingFractionZeros_ =
+        0;  // zeros after the point before the first significant digit
     bool exponentMarker_ = false;
     bool exponentDigits_ = false;
     bool exponentNegative_ = false;

@@ -112,7 +112,9 @@ private:
 // extraction does, and leaves the first one that cannot continue it.
 ScannedNumber scan(BlockSource& input, bool& reachedEnd) {
     DecimalNumber number;
-    const auto is = [&input](char expected) { return !input.atEnd() && input.current() == expected; };
+    const auto is = [&input](char expected) {
+        return !input.atEnd() && input.current() == expected;
+    };
 
     if (is('+') || is('-')) {
         number.sign(input.current());

@@ -18,9 +18,8 @@ TypedText typedThere(std::string_view taken, BlockInputBuffer& input, bool quote
 }
 
 // Why the number just scanned from input cannot be taken, if it cannot.
-std::optional<InputFailure> checkNumber(const Coefficient& coefficient,
-                                        const ScannedNumber& number, BlockInputBuffer& input,
-                                        bool quoted) {
+std::optional<InputFailure> checkNumber(const Coefficient& coefficient, const ScannedNumber& number,
+                                        BlockInputBuffer& input, bool quoted) {
     if (const int error = input.readError(); error != 0) {
         return InputFailure::readFailed(coefficient.name, error);
     }

@@ -25,7 +25,7 @@ struct InputFailure {
     int readError = 0;
     TypedText typed;
     bool followedByText = false;
-    bool utf16 = false;  // the input is UTF-16 text, which no number is read from
+    bool utf16 = false;   // the input is UTF-16 text, which no number is read from
     double number = 0.0;  // for followedByText: the number read before the text
     // For followedByText: that number's own characters as typed, the first
     // BlockInputBuffer::keptSinceMark of them (numberCut: there were more).

@@ -48,8 +48,7 @@ TypedText readTypedText(std::string_view taken, BlockInputBuffer& input) {
     const std::size_t needed =
         taken.size() > TypedText::maxBytes ? 0 : TypedText::maxBytes + 1 - taken.size();
     std::string_view following = input.unread();
-    while (std::none_of(following.begin(), following.end(), isWhiteSpace) &&
-           input.readOn(needed)) {
+    while (std::none_of(following.begin(), following.end(), isWhiteSpace) && input.readOn(needed)) {
         following = input.unread();
     }
     return typedText(taken, following);

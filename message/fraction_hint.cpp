@@ -49,7 +49,8 @@ std::optional<SmallDecimal> smallDecimal(std::string_view text) {
             if (++significant > 18) {
                 return std::nullopt;
             }
-            number.digits = number.digits * 10 + (trailingZeros == 0 ? static_cast<std::uint64_t>(digit) : 0U);
+            number.digits =
+                number.digits * 10 + (trailingZeros == 0 ? static_cast<std::uint64_t>(digit) : 0U);
         }
         trailingZeros = 0;
     }
@@ -94,8 +95,8 @@ SixDigits sixDigitQuotient(bool negative, std::uint64_t numerator, std::uint64_t
         }
         digits += digit;
     }
-    const bool beyond = remainder != 0 ||
-                        std::any_of(digits.begin() + 6, digits.end(), [](char c) { return c != '0'; });
+    const bool beyond = remainder != 0 || std::any_of(digits.begin() + 6, digits.end(),
+                                                      [](char c) { return c != '0'; });
     exact = !beyond;
     std::uint32_t six = 0;
     for (std::size_t i = 0; i < 6; ++i) {
@@ -127,8 +128,8 @@ std::string fractionHint(const Typed& typed) {
         const std::string_view whole = std::string_view(text).substr(0, mark);
         const std::size_t sign = !whole.empty() && isSign(whole[0]) ? 1 : 0;
         // "2½", "-½": a whole number and a fraction, and nothing more.
-        if (typed.fractions > 1 || mark + 1 != text.size() || digitsAt(whole, sign) + sign != whole.size() ||
-            whole.size() - sign > 15) {
+        if (typed.fractions > 1 || mark + 1 != text.size() ||
+            digitsAt(whole, sign) + sign != whole.size() || whole.size() - sign > 15) {
             return std::string(asDecimal);
         }
         const std::string_view digits = whole.substr(sign);
@@ -139,7 +140,8 @@ std::string fractionHint(const Typed& typed) {
         const auto denominator = static_cast<std::uint64_t>(f.denominator);
         return std::string(asDecimal) +
                fractionValue(whole.substr(0, sign) == "-",
-                             number * denominator + static_cast<std::uint64_t>(f.numerator), denominator, 0);
+                             number * denominator + static_cast<std::uint64_t>(f.numerator),
+                             denominator, 0);
     }
     const std::size_t slash = text.find('/');
     if (slash == std::string::npos) {
@@ -159,8 +161,8 @@ std::string fractionHint(const Typed& typed) {
     if (!n || !d) {
         return std::string(asDecimal);
     }
-    return std::string(asDecimal) +
-           fractionValue(n->negative != d->negative, n->digits, d->digits, n->exponent - d->exponent);
+    return std::string(asDecimal) + fractionValue(n->negative != d->negative, n->digits, d->digits,
+                                                  n->exponent - d->exponent);
 }
 
 }  // namespace cramer::slip

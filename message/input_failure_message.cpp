@@ -21,7 +21,6 @@ void writeHint(MessageLine& line, const TypedText& typed, const SlipPlace& place
     }
 }
 
-
 }  // namespace
 
 // "; the report took 0 for Q and Y2": what the report holds for the numbers

@@ -24,7 +24,8 @@ std::string powerHint(const Typed& typed) {
     std::string mantissa;
     if (before.empty() || before == "-" || before == "+") {
         mantissa = std::string(before) + "1";
-    } else if (before.size() > 1 && std::string_view("*xX").find(before.back()) != std::string_view::npos &&
+    } else if (before.size() > 1 &&
+               std::string_view("*xX").find(before.back()) != std::string_view::npos &&
                isPlainMantissa(before.substr(0, before.size() - 1))) {
         mantissa = before.substr(0, before.size() - 1);
     } else {
@@ -82,10 +83,10 @@ std::string equationHint(const Typed& typed) {
 
 // "3x": letters after a number, the unknown typed with it.
 std::string lettersHint(const Typed& typed) {
-    const bool letters =
-        typed.afterNumber && !typed.rest.empty() &&
-        std::all_of(typed.rest.begin(), typed.rest.end(),
-                    [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+    const bool letters = typed.afterNumber && !typed.rest.empty() &&
+                         std::all_of(typed.rest.begin(), typed.rest.end(), [](char c) {
+                             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                         });
     return letters ? "type the number alone: " + std::string(typed.number) : std::string();
 }
 

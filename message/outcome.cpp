@@ -9,8 +9,8 @@
 
 namespace cramer {
 
-int reportOutcome(std::ostream& errors, const EquationInput& input,
-                  const CramerSolution& solution, int writeError) {
+int reportOutcome(std::ostream& errors, const EquationInput& input, const CramerSolution& solution,
+                  int writeError) {
     int status = 0;
     MessageLine line;
     line << "cramer: ";

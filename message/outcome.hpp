@@ -18,7 +18,7 @@ namespace cramer {
 //   0  otherwise.
 // A report that could not be written (writeError is the errno of the
 // failed write, 0 for none) adds its own line and makes the status 1.
-int reportOutcome(std::ostream& errors, const EquationInput& input,
-                  const CramerSolution& solution, int writeError);
+int reportOutcome(std::ostream& errors, const EquationInput& input, const CramerSolution& solution,
+                  int writeError);
 
 }  // namespace cramer

@@ -50,9 +50,9 @@ QuotingClass classOf(const Utf8Decoding& decoded, bool utf8) {
 
 QuotingClass quotingClass(char32_t character) {
     // The last run that starts at or below the character.
-    const auto* const after = std::upper_bound(
-        quotingRuns.begin(), quotingRuns.end(), character,
-        [](char32_t c, const QuotingRun& run) { return c < run.first; });
+    const auto* const after =
+        std::upper_bound(quotingRuns.begin(), quotingRuns.end(), character,
+                         [](char32_t c, const QuotingRun& run) { return c < run.first; });
     if (after == quotingRuns.begin()) {
         return QuotingClass::escaped;  // not a character beyond ASCII
     }

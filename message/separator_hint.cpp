@@ -64,7 +64,8 @@ std::optional<std::string> groupedDecimalReading(std::string_view text) {
 std::optional<std::string> decimalCommaReading(std::string_view text) {
     const std::size_t comma = text.find(',');
     const std::size_t sign = signLength(text);
-    if (text.find('.') != std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos ||
+    if (text.find('.') != std::string_view::npos ||
+        text.find(',', comma + 1) != std::string_view::npos ||
         digitsAt(text, sign) != comma - sign || comma == sign || digitsAt(text, comma + 1) == 0) {
         return std::nullopt;
     }
@@ -90,7 +91,8 @@ std::optional<std::string> listReading(std::string_view text) {
     }
 }
 
-constexpr std::string_view pointsGroup = R"( if "." groups its digits and "," is the decimal point)";
+constexpr std::string_view pointsGroup =
+    R"( if "." groups its digits and "," is the decimal point)";
 constexpr std::string_view useSpaces = "separate the numbers with spaces, not commas";
 
 }  // namespace
@@ -113,7 +115,8 @@ std::string separatorHint(const Typed& typed) {
         return "type one decimal point at most";
     }
     if (text.back() == ',') {
-        return listReading(text.substr(0, text.size() - 1)) ? std::string(useSpaces) : std::string();
+        return listReading(text.substr(0, text.size() - 1)) ? std::string(useSpaces)
+                                                            : std::string();
     }
     const std::optional<std::string> grouped = groupedReading(text, ',');
     const std::optional<std::string> european = groupedDecimalReading(text);
@@ -133,7 +136,8 @@ std::string separatorHint(const Typed& typed) {
         return "digits are not grouped here: type " + *grouped;
     }
     if (european && list) {  // "1.000,5"
-        return "type " + *european + std::string(pointsGroup) + ", or " + *list + " if it is a list";
+        return "type " + *european + std::string(pointsGroup) + ", or " + *list +
+               " if it is a list";
     }
     if (european) {
         return "type " + *european + std::string(pointsGroup);
@@ -153,7 +157,8 @@ std::string spaceGroupHint(const Typed& typed) {
         return {};
     }
     const std::optional<std::string> grouped = groupedReading(typed.text, spaceMark);
-    return grouped ? "type " + *grouped + " if it groups the digits, or an ordinary space between two numbers"
+    return grouped ? "type " + *grouped +
+                         " if it groups the digits, or an ordinary space between two numbers"
                    : std::string();
 }
 

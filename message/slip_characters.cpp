@@ -189,10 +189,10 @@ constexpr std::array<Row, 153> rows{{
 // ¼ ½ ¾, then ⅐ ⅑ ⅒ ⅓ ⅔ ⅕ ⅖ ⅗ ⅘ ⅙ ⅚ ⅛ ⅜ ⅝ ⅞, and ↉. A character that is not
 // here is not a fraction: the search ends at the table's end.
 constexpr std::array<VulgarFraction, 19> fractions{{
-    {0xBC, 1, 4}, {0xBD, 1, 2}, {0xBE, 3, 4}, {0x2150, 1, 7}, {0x2151, 1, 9}, {0x2152, 1, 10},
-    {0x2153, 1, 3}, {0x2154, 2, 3}, {0x2155, 1, 5}, {0x2156, 2, 5}, {0x2157, 3, 5},
-    {0x2158, 4, 5}, {0x2159, 1, 6}, {0x215A, 5, 6}, {0x215B, 1, 8}, {0x215C, 3, 8},
-    {0x215D, 5, 8}, {0x215E, 7, 8}, {0x2189, 0, 3},
+    {0xBC, 1, 4},    {0xBD, 1, 2},   {0xBE, 3, 4},   {0x2150, 1, 7}, {0x2151, 1, 9},
+    {0x2152, 1, 10}, {0x2153, 1, 3}, {0x2154, 2, 3}, {0x2155, 1, 5}, {0x2156, 2, 5},
+    {0x2157, 3, 5},  {0x2158, 4, 5}, {0x2159, 1, 6}, {0x215A, 5, 6}, {0x215B, 1, 8},
+    {0x215C, 3, 8},  {0x215D, 5, 8}, {0x215E, 7, 8}, {0x2189, 0, 3},
 }};
 
 }  // namespace
@@ -211,7 +211,8 @@ std::optional<LookAlike> lookAlike(char32_t character) {
     }
     int value = row.value;
     if (row.kind == Kind::digit) {
-        value = static_cast<int>((character - row.first) % 10);  // the mathematical digits: 0 to 9 five times
+        value = static_cast<int>((character - row.first) %
+                                 10);  // the mathematical digits: 0 to 9 five times
     } else if (row.kind == Kind::superscript && row.value < superscriptMinus) {
         value = row.value + static_cast<int>(character - row.first);
     }

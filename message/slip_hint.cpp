@@ -28,16 +28,19 @@ constexpr std::array<SlipRule, 9> slipRules{{
 std::string namedPhrase(const Typed& typed, bool utf8) {
     const LookAlike& look = *typed.named;
     const bool shown = utf8 && quotingClass(typed.namedValue) == QuotingClass::shown;
-    const std::string who = (shown ? quoteTyped(typed.namedBytes, false, true) : codePoint(typed.namedValue)) +
-                            ", " + look.name + ", ";
+    const std::string who =
+        (shown ? quoteTyped(typed.namedBytes, false, true) : codePoint(typed.namedValue)) + ", " +
+        look.name + ", ";
     switch (look.kind) {
         case Kind::minus: return who + "is not the minus sign \"-\"";
         case Kind::plus: return who + "is not the plus sign \"+\"";
         case Kind::digit: return who + "is not one of the digits 0 to 9";
         case Kind::point: return who + "is not the decimal point \".\"";
-        case Kind::space: return codePoint(typed.namedValue) + ", " + look.name + ", is not white space here";
+        case Kind::space:
+            return codePoint(typed.namedValue) + ", " + look.name + ", is not white space here";
         case Kind::invisible:
-            return "there is " + codePoint(typed.namedValue) + ", " + look.name + ", which cannot be seen";
+            return "there is " + codePoint(typed.namedValue) + ", " + look.name +
+                   ", which cannot be seen";
         case Kind::slash:
         case Kind::times:
         case Kind::superscript: break;

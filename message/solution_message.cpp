@@ -63,8 +63,8 @@ void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
              << (zero.solvable ? "" : ", but its right side is not: the lines are parallel");
     } else {
         const int equation = zero.shape == Shape::firstZero ? 1 : 2;
-        line << "the " << ordinal(equation) << " equation reads 0 = "
-             << TypedNumberText(equation == 1 ? typed.Y1 : typed.Y2)
+        line << "the " << ordinal(equation)
+             << " equation reads 0 = " << TypedNumberText(equation == 1 ? typed.Y1 : typed.Y2)
              << (zero.solvable ? "" : ", which no x and y satisfy");
     }
     if (zero.solvable) {
@@ -82,7 +82,6 @@ void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
     }
 }
 
-
 }  // namespace
 
 bool describeSolution(MessageLine& line, const EquationInput& input,
@@ -90,8 +89,7 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
     const SolutionCheck check = checkSolution(input.pair, input.typed, solution);
     constexpr std::string_view notReliable = ": the solution shown is not reliable";
     switch (check.cause) {
-        case SolutionCause::none:
-            return false;
+        case SolutionCause::none: return false;
         case SolutionCause::noSolution:
         case SolutionCause::infinitelyManySolutions:
             describeZeroDeterminant(line, check, input.typed);

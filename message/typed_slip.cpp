@@ -48,8 +48,8 @@ std::size_t exponentLength(std::string_view text) {
 // A number as the stream reads one: "-2.5", ".5", "3e-2".
 bool isPlainNumber(std::string_view text) {
     const std::size_t mantissa = mantissaLength(text);
-    return mantissa != 0 &&
-           (mantissa == text.size() || mantissa + exponentLength(text.substr(mantissa)) == text.size());
+    return mantissa != 0 && (mantissa == text.size() ||
+                             mantissa + exponentLength(text.substr(mantissa)) == text.size());
 }
 
 bool isPlainMantissa(std::string_view text) {
@@ -119,8 +119,8 @@ Typed readTyped(std::string_view typed, const SlipPlace& place) {
                 result.text += sign ? (minus ? '-' : '+') : static_cast<char>('0' + look->value);
                 continue;
             }
-            look = LookAlike{look->value == LookAlike::superscriptMinus ? Kind::minus : Kind::plus, 0,
-                             look->name};
+            look = LookAlike{look->value == LookAlike::superscriptMinus ? Kind::minus : Kind::plus,
+                             0, look->name};
         }
         inPower = false;
         switch (look->kind) {

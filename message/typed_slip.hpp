@@ -24,11 +24,11 @@ constexpr char otherMark = '\x02';
 constexpr char spaceMark = '\x03';
 
 struct Typed {
-    std::string text;               // as the rules read it
-    std::string_view rest;          // the quote: what followed the number, as typed
-    std::string_view number;        // the number's own text, for a slip after one
+    std::string text;         // as the rules read it
+    std::string_view rest;    // the quote: what followed the number, as typed
+    std::string_view number;  // the number's own text, for a slip after one
     bool afterNumber = false;
-    VulgarFraction fraction{};      // the fraction character, where fractionMark stands
+    VulgarFraction fraction{};  // the fraction character, where fractionMark stands
     int fractions = 0;
     bool invisible = false;  // a character that cannot be seen was left out
     // The first look-alike that a message names, and its bytes.

@@ -4,8 +4,6 @@
 
 namespace cramer {
 
-void printPrompt(const char* name) {
-    std::cout << " Enter The Value For " << name << " ; = \n";
-}
+void printPrompt(const char* name) { std::cout << " Enter The Value For " << name << " ; = \n"; }
 
 }  // namespace cramer

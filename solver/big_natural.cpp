@@ -212,7 +212,8 @@ void BigNatural::shiftLeft(unsigned bits) {
         return;
     }
     for (std::size_t i = size_; i-- > 0;) {
-        const Word lower = (bitShift == 0 || i == 0) ? Word{0} : words_[i - 1] >> (wordBits - bitShift);
+        const Word lower =
+            (bitShift == 0 || i == 0) ? Word{0} : words_[i - 1] >> (wordBits - bitShift);
         words_[i + wordShift] = static_cast<Word>(words_[i] << bitShift) | lower;
     }
     for (std::size_t i = 0; i < wordShift; ++i) {

@@ -24,8 +24,8 @@ DifferenceBound boundDifference(const Operand& a, const Operand& b, const Operan
     Zero zero = differenceIsZero(a.typed, b.typed, c.typed, d.typed);
     const double firstConversion = a.conversionError + b.conversionError;
     const double secondConversion = c.conversionError + d.conversionError;
-    if (zero == Zero::unknown && firstConversion == 0.0 && secondConversion == 0.0 &&
-        first.exact && second.exact) {
+    if (zero == Zero::unknown && firstConversion == 0.0 && secondConversion == 0.0 && first.exact &&
+        second.exact) {
         // The doubles are the numbers typed, and both products are known
         // to the last bit.
         zero = first.value == second.value && first.error == second.error ? Zero::yes : Zero::no;
@@ -46,8 +46,8 @@ DifferenceBound boundDifference(const Operand& a, const Operand& b, const Operan
     const double products = std::fabs(first.error - second.error) +
                             (first.exact ? 0.0 : unitRoundoff * std::fabs(first.value)) +
                             (second.exact ? 0.0 : unitRoundoff * std::fabs(second.value));
-    const double conversions = firstConversion * std::fabs(first.value) +
-                               secondConversion * std::fabs(second.value);
+    const double conversions =
+        firstConversion * std::fabs(first.value) + secondConversion * std::fabs(second.value);
     const double radius =
         (conversions + products + std::fabs(subtraction)) * (1.0 + 0x1p-40) + 0x1p-1070;
     const double relativeError =

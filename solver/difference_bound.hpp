@@ -12,7 +12,7 @@ struct Operand {
 
     double value;
     const TypedDecimal& typed;  // outlives the operand
-    double conversionError;  // |typed − value| <= conversionError · |value|
+    double conversionError;     // |typed − value| <= conversionError · |value|
 };
 
 // What is known of one difference a·b − c·d of the numbers as typed, beside

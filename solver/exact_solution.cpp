@@ -101,11 +101,10 @@ bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominato
     // q = |n / d| · 10^scale with n = N·10^a and d = D·10^b. The bit
     // lengths put log10(N / D) within 0.302 of (bits(N) - bits(D))·log10(2),
     // so with scale = 6 - round(estimate), q lies in (10^5.19, 10^6.81).
-    const double estimate =
-        (static_cast<double>(numerator.magnitude.bitLength()) -
-         static_cast<double>(denominator.magnitude.bitLength())) *
-            0.30102999566398120 +
-        numerator.exponent - denominator.exponent;
+    const double estimate = (static_cast<double>(numerator.magnitude.bitLength()) -
+                             static_cast<double>(denominator.magnitude.bitLength())) *
+                                0.30102999566398120 +
+                            numerator.exponent - denominator.exponent;
     const int scale = 6 - static_cast<int>(std::lround(estimate));
     const int power = numerator.exponent - denominator.exponent + scale;
     BigNatural remainder = numerator.magnitude;
@@ -178,8 +177,9 @@ ExactSolution solveExactly(const TypedPair& typed) {
         solution.yNum.magnitude.overflowed()) {
         return solution;
     }
-    solution.known = solution.det.isZero() || (roundQuotient(solution.xNum, solution.det, solution.x) &&
-                                               roundQuotient(solution.yNum, solution.det, solution.y));
+    solution.known =
+        solution.det.isZero() || (roundQuotient(solution.xNum, solution.det, solution.x) &&
+                                  roundQuotient(solution.yNum, solution.det, solution.y));
     return solution;
 }
 

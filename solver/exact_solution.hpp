@@ -1,8 +1,8 @@
 #pragma once
 
 #include "input/typed_decimal.hpp"
-#include "solver/big_natural.hpp"
 #include "numeric/six_digits.hpp"
+#include "solver/big_natural.hpp"
 
 namespace cramer {
 
@@ -20,7 +20,7 @@ struct RoundedQuotient {
     SixDigits nearest;     // to nearest, ties to even
     bool halfway = false;  // exactly between nearest and `other`: either is right
     SixDigits other;
-    bool exact = false;    // nearest is the quotient itself
+    bool exact = false;  // nearest is the quotient itself
 
     // Whether a value shown with six digits is this quotient rounded.
     // An exact 0 is shown right as 0 or as -0.

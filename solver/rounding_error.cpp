@@ -27,7 +27,8 @@ RoundedProduct roundedProduct(double a, double b) {
     // either, and the error, some 2^-53 of the product, must not fall below
     // the normal range.
     const bool inRange = std::fabs(a) < 0x1p995 && std::fabs(b) < 0x1p995 &&
-                         std::fabs(value) < 0x1p1020 && (value == 0.0 || std::fabs(value) >= 0x1p-960);
+                         std::fabs(value) < 0x1p1020 &&
+                         (value == 0.0 || std::fabs(value) >= 0x1p-960);
     if (!inRange) {
         return {value, 0.0, false};
     }

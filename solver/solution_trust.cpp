@@ -10,8 +10,7 @@ namespace cramer {
 namespace {
 
 // An operation of the working that left the range of a double.
-bool doublesFault(const EquationPair& pair, const CramerSolution& solution,
-                  SolutionCheck& check) {
+bool doublesFault(const EquationPair& pair, const CramerSolution& solution, SolutionCheck& check) {
     if (const RangeFault fault = checkOperations(pair, solution); fault.operation != nullptr) {
         check.cause = SolutionCause::operationOutOfRange;
         check.range = fault;
@@ -80,8 +79,7 @@ constexpr double vouchedError = 4e-7;
 // the interval decide. Its half-width takes 2^-51 for u: the 3u more
 // cover the rounding of the half-width's own product and of the two ends.
 bool roundsAlike(double computed, double relativeError) {
-    const double halfWidth =
-        std::fabs(computed) * ((relativeError + 0x1p-51) * (1.0 + 0x1p-20));
+    const double halfWidth = std::fabs(computed) * ((relativeError + 0x1p-51) * (1.0 + 0x1p-20));
     const double low = computed - halfWidth;
     const double high = computed + halfWidth;
     if (!std::isfinite(low) || !std::isfinite(high)) {
@@ -92,8 +90,8 @@ bool roundsAlike(double computed, double relativeError) {
 }
 
 // Whether the quotient of numerator by the determinant shows its digits right.
-bool vouched(const DifferenceBound& numerator, double computedNumerator,
-             const DifferenceBound& det, double quotient) {
+bool vouched(const DifferenceBound& numerator, double computedNumerator, const DifferenceBound& det,
+             double quotient) {
     if (numerator.zero == Zero::yes) {
         return computedNumerator == 0.0;  // then the quotient is 0 or -0
     }

@@ -4,9 +4,9 @@
 
 #include "input/equation_pair.hpp"
 #include "input/typed_decimal.hpp"
+#include "numeric/six_digits.hpp"
 #include "solver/cramer.hpp"
 #include "solver/operation_range.hpp"
-#include "numeric/six_digits.hpp"
 #include "solver/zero_determinant.hpp"
 
 namespace cramer {

@@ -40,9 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const cramer::ScannedNumber& number = scanned.number;
         if (number.failure == cramer::ScanFailure::none && number.typed.known) {
-            const std::string typed = (number.typed.negative ? "-" : "") +
-                                      digitsOf(number.typed) + "e" +
-                                      std::to_string(number.typed.exponent);
+            const std::string typed = (number.typed.negative ? "-" : "") + digitsOf(number.typed) +
+                                      "e" + std::to_string(number.typed.exponent);
             if (std::strtod(typed.c_str(), nullptr) != number.value) {
                 std::fprintf(stderr, "held as %s, read as %a\n", typed.c_str(), number.value);
                 std::abort();

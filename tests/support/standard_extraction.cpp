@@ -38,9 +38,7 @@ bool hasNonZeroMantissaDigit(const std::string& text) {
 
 }  // namespace
 
-bool strtodHonoursRounding() {
-    return towardZero("0.1") != std::strtod("0.1", nullptr);
-}
+bool strtodHonoursRounding() { return towardZero("0.1") != std::strtod("0.1", nullptr); }
 
 const char* whyNoOracle(bool underflowRuleToo) {
     if (underflowRuleToo && !strtodHonoursRounding()) {
@@ -70,8 +68,9 @@ Extraction standardExtraction(const std::string& text) {
     e.atEnd = in.eof();
     e.unread = rest(in);
     const std::string taken =
-        nothing ? "" : text.substr(static_cast<std::size_t>(start),
-                                   text.size() - static_cast<std::size_t>(start) - e.unread.size());
+        nothing ? ""
+                : text.substr(static_cast<std::size_t>(start),
+                              text.size() - static_cast<std::size_t>(start) - e.unread.size());
     e.number.value = value;
     if (nothing) {
         e.number.failure = cramer::ScanFailure::noInput;

@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: console_mode_probe CRAMER.EXE INPUT_FILE\n");
         return 2;
     }
-    HANDLE console = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                 nullptr);
+    HANDLE console =
+        CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     DWORD before = 0;
     if (console == INVALID_HANDLE_VALUE || GetConsoleMode(console, &before) == 0) {
         std::fprintf(stderr, "console_mode_probe: no console input\n");
@@ -84,8 +84,9 @@ int main(int argc, char** argv) {
     (void)GetExitCodeProcess(process.hProcess, &exitCode);
     DWORD after = 0;
     (void)GetConsoleMode(console, &after);
-    std::printf("console_mode_probe: mode before %lu, 0 during the wait: %s, after %lu, "
-                "cramer's status %lu\n",
-                before, sawZero ? "yes" : "no", after, exitCode);
+    std::printf(
+        "console_mode_probe: mode before %lu, 0 during the wait: %s, after %lu, "
+        "cramer's status %lu\n",
+        before, sawZero ? "yes" : "no", after, exitCode);
     return sawZero && after == before && exitCode == 0 ? 0 : 1;
 }

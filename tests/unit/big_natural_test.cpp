@@ -27,7 +27,7 @@ BigNatural fromHex(const std::string& hex) {
     return n;
 }
 
-const std::string ones256(64, 'f');                  // 2^256 - 1, every bit of four words
+const std::string ones256(64, 'f');                     // 2^256 - 1, every bit of four words
 const std::string two256 = "1" + std::string(64, '0');  // 2^256
 
 void expectHex(const BigNatural& n, const std::string& hex) {
@@ -276,13 +276,12 @@ TEST(BigNatural, DivideSmallQuotient) {
         {"a", "a", true, 1, "0"},
         {"7", "0", false, 0, ""},
         {"4ffffffff", "5", true, 0xFFFFFFFFU, "4"},  // within 64 bits
-        {"500000000", "5", false, 0, ""},             // 2^32
+        {"500000000", "5", false, 0, ""},            // 2^32
         // Past 64 bits, a divisor of 101 bits: up to 2^32 - 1, then 2^32.
         {"10000000000000000000003038ffffffff", "10000000000000000000003039", true, 0xFFFFFFFFU,
          "10000000000000000000003038"},
         {"1000000000000000000000303900000000", "10000000000000000000003039", false, 0, ""},
-        {"2000003000000000000000000200000a", "10000000000000000000000001", true, 0x2000003U,
-         "7"},
+        {"2000003000000000000000000200000a", "10000000000000000000000001", true, 0x2000003U, "7"},
         // A divisor of 41 and of 33 bits, the dividend past 64.
         {"8000303a0080003038", "10000000001", true, 0x80003039U, "ffffffffff"},
         {"1fffffffd00000006", "1ffffffff", true, 0xFFFFFFFFU, "5"},
@@ -385,11 +384,15 @@ TEST(BigNatural, CapacityEdge) {
         const char* operation;
         void (*apply)(BigNatural& n, const BigNatural& top, const BigNatural& marked);
     } cases[] = {
-        {"shift past the top", [](BigNatural& n, const BigNatural&, const BigNatural&) { n.shiftLeft(1); }},
-        {"add 1", [](BigNatural& n, const BigNatural&, const BigNatural&) { n.add(BigNatural(1)); }},
+        {"shift past the top",
+         [](BigNatural& n, const BigNatural&, const BigNatural&) { n.shiftLeft(1); }},
+        {"add 1",
+         [](BigNatural& n, const BigNatural&, const BigNatural&) { n.add(BigNatural(1)); }},
         {"times 2", [](BigNatural& n, const BigNatural&, const BigNatural&) { n.multiplyBy(2); }},
-        {"times 10", [](BigNatural& n, const BigNatural&, const BigNatural&) { n.multiplyByPowerOfTen(1); }},
-        {"times a number", [](BigNatural& n, const BigNatural& t, const BigNatural&) { n.multiplyBy(t); }},
+        {"times 10",
+         [](BigNatural& n, const BigNatural&, const BigNatural&) { n.multiplyByPowerOfTen(1); }},
+        {"times a number",
+         [](BigNatural& n, const BigNatural& t, const BigNatural&) { n.multiplyBy(t); }},
         {"plus a marked one",
          [](BigNatural& n, const BigNatural&, const BigNatural& m) {
              n = BigNatural(1);

@@ -50,21 +50,22 @@ TEST(RoundQuotient, RoundsTheExactValue) {
     } cases[] = {
         {1, 0, false, 3, 0, "0.333333", false, "", false},
         {2, 0, true, 3, 0, "-0.666667", false, "", false},
-        {1000005, -6, false, 1, 0, "1", true, "1.00001", false},    // halfway: to even
+        {1000005, -6, false, 1, 0, "1", true, "1.00001", false},  // halfway: to even
         {1000015, -6, false, 1, 0, "1.00002", true, "1.00001", false},
         {1000004999999999999, -18, false, 1, 0, "1", false, "", false},
         {1000005000000000001, -18, false, 1, 0, "1.00001", false, "", false},
         {9999995, 0, false, 1, 1, "1e+06", true, "999999", false},  // up into the next decade
         {12, 0, false, 4, 0, "3", false, "", true},
-        {1, 200, false, 1, -200, "1e+400", false, "", true},        // past a double's range
+        {1, 200, false, 1, -200, "1e+400", false, "", true},  // past a double's range
         {1, -330, false, 7, 330, "1.42857e-661", false, "", false},
         {0, 0, false, 7, 0, "0", false, "", true},
-        {0, 0, true, 7, 0, "0", false, "", true},                   // 0 has no sign
+        {0, 0, true, 7, 0, "0", false, "", true},  // 0 has no sign
     };
     for (const auto& c : cases) {
         RoundedQuotient q;
-        ASSERT_TRUE(cramer::roundQuotient(typedDecimal(c.negative, c.numerator, c.numeratorExponent),
-                                          typedDecimal(false, c.denominator, c.denominatorExponent), q));
+        ASSERT_TRUE(
+            cramer::roundQuotient(typedDecimal(c.negative, c.numerator, c.numeratorExponent),
+                                  typedDecimal(false, c.denominator, c.denominatorExponent), q));
         SCOPED_TRACE(std::to_string(c.numerator) + "e" + std::to_string(c.numeratorExponent));
         EXPECT_EQ(text(q.nearest), c.nearest);
         EXPECT_EQ(q.halfway, c.halfway);
@@ -138,7 +139,8 @@ ExactDecimal exactValueOf(double value) {
         exact.magnitude.shiftLeft(static_cast<unsigned>(exponent));
     } else {
         for (int fives = -exponent; fives > 0; fives -= 13) {
-            exact.magnitude.multiplyBy(fives >= 13 ? 1220703125U : static_cast<std::uint64_t>(std::pow(5, fives)));
+            exact.magnitude.multiplyBy(
+                fives >= 13 ? 1220703125U : static_cast<std::uint64_t>(std::pow(5, fives)));
         }
         exact.exponent = exponent;
     }

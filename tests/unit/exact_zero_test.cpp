@@ -4,8 +4,8 @@
 #include <string>
 
 #include "input/typed_decimal.hpp"
-#include "solver/exact_zero.hpp"
 #include "long_numbers.hpp"
+#include "solver/exact_zero.hpp"
 #include "string_block_buffer.hpp"
 
 namespace {
@@ -25,13 +25,13 @@ TEST(ExactZero, DifferenceOfProductsIsZero) {
     } cases[] = {
         {"0.1", "0.9", "0.3", "0.3", Zero::yes},
         {"0.1", "0.9", "0.3", "0.30000001", Zero::no},
-        {"2", "5", "1e1", "1", Zero::yes},          // a product's trailing zero
+        {"2", "5", "1e1", "1", Zero::yes},  // a product's trailing zero
         {"1e300", "1e-300", "10", "0.1", Zero::yes},
         {"-2", "3", "2", "-3", Zero::yes},
         {"-2", "3", "2", "3", Zero::no},
         {"0", "7", "-0", "1e300", Zero::yes},
         {"0", "7", "1", "1e-300", Zero::no},
-        {"1", "1e20", "1", "1", Zero::no},           // 10^20 apart: past any 64-bit shift
+        {"1", "1e20", "1", "1", Zero::no},  // 10^20 apart: past any 64-bit shift
         // 2^19 * 5^19 = 10^19, beside 1 * 10^19 and 1 * 10^20: the two ends
         // of the table of powers of ten.
         {"524288", "19073486328125", "1e19", "1", Zero::yes},
@@ -43,16 +43,16 @@ TEST(ExactZero, DifferenceOfProductsIsZero) {
         {"4294967296", "4294967296", "2147483648", "8589934592", Zero::yes},
         {"4294967296", "4294967296", "2147483648", "8589934593", Zero::no},
         {"4294967296", "4294967296", "18446744073709551616", "1", Zero::yes},  // 20 digits
-        {"9999999999999999999", "9999999999999999999", "9999999999999999999",
-         "9999999999999999999", Zero::yes},
+        {"9999999999999999999", "9999999999999999999", "9999999999999999999", "9999999999999999999",
+         Zero::yes},
         // 99999999999999999980000000000000000001 beside one less.
         {"9999999999999999999", "9999999999999999999", "9999999999999999998", "1e19", Zero::no},
         {"3.14159265359", "-2.71828182846", "-2.71828182846", "3.14159265359", Zero::yes},
         {"3.14159265359", "2.71828182846", "-2.71828182846", "3.14159265359", Zero::no},
         // p*q times r*s beside p*r times q*s: the same product, with other
         // carries from the low word to the high one.
-        {"6280186072315439184", "5425359700809924476", "6923081203068864192",
-         "4921546841776806977", Zero::yes},
+        {"6280186072315439184", "5425359700809924476", "6923081203068864192", "4921546841776806977",
+         Zero::yes},
         // 2^63 * 5^27 = 2^36 * 10^27: 27 trailing zeros come off two words.
         {"9223372036854775808", "7450580596923828125", "6.8719476736e37", "1", Zero::yes},
         {"9223372036854775808", "7450580596923828125", "6.8719476737e37", "1", Zero::no},
@@ -70,8 +70,7 @@ TEST(ExactZero, DifferenceOfProductsIsZero) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + "*" + c.b + " - " + c.c + "*" + c.d);
-        EXPECT_EQ(cramer::differenceIsZero(typed(c.a), typed(c.b), typed(c.c), typed(c.d)),
-                  c.zero);
+        EXPECT_EQ(cramer::differenceIsZero(typed(c.a), typed(c.b), typed(c.c), typed(c.d)), c.zero);
     }
 }
 

@@ -52,7 +52,11 @@ const Case cases[] = {
     {"1ee5", 0.0, ScanFailure::notANumber, "e5"},
     {"inf", 0.0, ScanFailure::notANumber, "inf"},
     {"nan", 0.0, ScanFailure::notANumber, "nan"},
-    {"\x80" "1", 0.0, ScanFailure::notANumber, "\x80" "1"},
+    {"\x80"
+     "1",
+     0.0, ScanFailure::notANumber,
+     "\x80"
+     "1"},
     {"", 0.0, ScanFailure::noInput, ""},
     {" \t\n", 0.0, ScanFailure::noInput, ""},
     {"1e400 2", maxDouble, ScanFailure::tooLarge, " 2"},

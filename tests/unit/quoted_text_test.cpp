@@ -13,8 +13,8 @@
 
 namespace {
 
-using cramer::QuotingClass;
 using cramer::quoteTyped;
+using cramer::QuotingClass;
 
 const std::string dataDir = CRAMER_UNICODE_DATA_DIR;
 
@@ -28,7 +28,8 @@ struct DataLine {
 
 std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    return first == std::string::npos ? ""
+                                      : text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
 // "XXXX;a;b" or "XXXX..YYYY ; a # comment".
@@ -59,7 +60,8 @@ std::vector<DataLine> readData(const std::string& name) {
     return lines;
 }
 
-std::set<char32_t> withValue(const std::vector<DataLine>& lines, const std::set<std::string>& values) {
+std::set<char32_t> withValue(const std::vector<DataLine>& lines,
+                             const std::set<std::string>& values) {
     std::set<char32_t> points;
     for (const DataLine& line : lines) {
         if (values.count(line.fields.at(0)) != 0) {
@@ -116,9 +118,10 @@ TEST(QuotingTable, EveryCodePointAgainstTheUnicodeData) {
             if (!graphic || ignorable.count(c) != 0 || rightToLeft) {
                 continue;
             }
-            expected[c] = category[0] == 'M' || joinsBefore.count(c) != 0 ? QuotingClass::joinsBefore
-                          : prepend.count(c) != 0                         ? QuotingClass::joinsAfter
-                                                                          : QuotingClass::shown;
+            expected[c] = category[0] == 'M' || joinsBefore.count(c) != 0
+                              ? QuotingClass::joinsBefore
+                          : prepend.count(c) != 0 ? QuotingClass::joinsAfter
+                                                  : QuotingClass::shown;
         }
     }
     int wrong = 0;
@@ -150,7 +153,10 @@ const QuoteCase quoteCases[] = {
     {"a C0 control and DEL", "\x01\x7F", true, R"("\x01\x7F")"},
     {"graphic: letter, digit, punctuation, symbol", "\xC3\xA9\xEF\xBC\x91\xE2\x80\x94\xE2\x82\xAC",
      true, "\"\xC3\xA9\xEF\xBC\x91\xE2\x80\x94\xE2\x82\xAC\""},
-    {"a C1 control", "\xC2\x9B" "31m", true, R"("\xC2\x9B31m")"},
+    {"a C1 control",
+     "\xC2\x9B"
+     "31m",
+     true, R"("\xC2\x9B31m")"},
     {"a no-break space", "\xC2\xA0", true, R"("\xC2\xA0")"},
     {"a format character: the bidirectional override", "\xE2\x80\xAE", true, R"("\xE2\x80\xAE")"},
     {"a private-use character", "\xEE\x80\x80", true, R"("\xEE\x80\x80")"},
@@ -161,23 +167,37 @@ const QuoteCase quoteCases[] = {
     {"default-ignorable: the Hangul filler", "\xE3\x85\xA4", true, R"("\xE3\x85\xA4")"},
     {"right to left: a Hebrew letter", "\xD7\x90", true, R"("\xD7\x90")"},
     {"right to left: an Arabic digit", "\xD9\xA1", true, R"("\xD9\xA1")"},
-    {"a combining mark first", "\xCC\x81" "a", true, R"("\xCC\x81a")"},
+    {"a combining mark first",
+     "\xCC\x81"
+     "a",
+     true, R"("\xCC\x81a")"},
     {"an enclosing mark first", "\xE2\x83\x9D", true, R"("\xE2\x83\x9D")"},
     {"a combining mark after a letter", "e\xCC\x81", true, "\"e\xCC\x81\""},
     {"a combining mark after an escape", "\x01\xCC\x81", true, R"("\x01\xCC\x81")"},
     {"two marks after a letter", "e\xCC\x81\xCC\x81", true, "\"e\xCC\x81\xCC\x81\""},
     {"a Prepend character last", "a\xE0\xB5\x8E", true, R"("a\xE0\xB5\x8E")"},
     {"a Prepend character last (U+111C2)", "\xF0\x91\x87\x82", true, R"("\xF0\x91\x87\x82")"},
-    {"a Prepend character before a letter", "\xE0\xB5\x8E" "a", true, "\"\xE0\xB5\x8E" "a\""},
+    {"a Prepend character before a letter",
+     "\xE0\xB5\x8E"
+     "a",
+     true,
+     "\"\xE0\xB5\x8E"
+     "a\""},
     {"a Prepend character before an escape", "\xE0\xB5\x8E\x01", true, R"("\xE0\xB5\x8E\x01")"},
-    {"two Prepend characters before a letter", "\xE0\xB5\x8E\xE0\xB5\x8E" "a", true,
-     "\"\xE0\xB5\x8E\xE0\xB5\x8E" "a\""},
+    {"two Prepend characters before a letter",
+     "\xE0\xB5\x8E\xE0\xB5\x8E"
+     "a",
+     true,
+     "\"\xE0\xB5\x8E\xE0\xB5\x8E"
+     "a\""},
     // The mark joins the Prepend character, which stands before it.
     {"a Prepend character before a mark", "\xE0\xB5\x8E\xCC\x81", true, "\"\xE0\xB5\x8E\xCC\x81\""},
     {"invalid bytes and an overlong form", "\xFF\xC0\xAF", true, R"("\xFF\xC0\xAF")"},
     {"a truncated character", "\xE2\x88", true, R"("\xE2\x88")"},
-    {"not UTF-8: every byte past ASCII", "\xE2\x88\x92" "3\xC3\x9B", false,
-     R"("\xE2\x88\x923\xC3\x9B")"},
+    {"not UTF-8: every byte past ASCII",
+     "\xE2\x88\x92"
+     "3\xC3\x9B",
+     false, R"("\xE2\x88\x923\xC3\x9B")"},
     {"nothing", "", true, R"("")"},
 };
 

@@ -51,8 +51,17 @@ std::vector<std::string> corpus() {
         tokens.push_back(token);
     }
     const double edges[] = {
-        DBL_MAX, std::nextafter(DBL_MAX, 0.0), DBL_MIN, std::nextafter(DBL_MIN, 0.0),
-        std::nextafter(DBL_MIN, 1.0), DBL_TRUE_MIN, 2 * DBL_TRUE_MIN, 0.5, 1.0, 0.0, -0.0,
+        DBL_MAX,
+        std::nextafter(DBL_MAX, 0.0),
+        DBL_MIN,
+        std::nextafter(DBL_MIN, 0.0),
+        std::nextafter(DBL_MIN, 1.0),
+        DBL_TRUE_MIN,
+        2 * DBL_TRUE_MIN,
+        0.5,
+        1.0,
+        0.0,
+        -0.0,
     };
     for (const double edge : edges) {
         for (int digits = 1; digits <= 40; ++digits) {
@@ -60,17 +69,18 @@ std::vector<std::string> corpus() {
             tokens.push_back(format("%.*e", digits, -edge));
         }
     }
-    for (const char* text : {"1.7976931348623158e308", "1.7976931348623159e308",
-                             "1.797693134862315807937289714053e308",  // halfway to 2^1024
-                             "1.797693134862315807937289714054e308",
-                             "2.2250738585072013830902327173324e-308",
-                             "2.2250738585072013830902327173325e-308", "2.4703282292062327e-324",
-                             "2.4703282292062328e-324", "1e-400", "1e400", "1e-4000000000000000000000"}) {
+    for (const char* text :
+         {"1.7976931348623158e308", "1.7976931348623159e308",
+          "1.797693134862315807937289714053e308",  // halfway to 2^1024
+          "1.797693134862315807937289714054e308", "2.2250738585072013830902327173324e-308",
+          "2.2250738585072013830902327173325e-308", "2.4703282292062327e-324",
+          "2.4703282292062328e-324", "1e-400", "1e400", "1e-4000000000000000000000"}) {
         tokens.emplace_back(text);
     }
-    const char* const broken[] = {"", " ", "+", "-", ".", "+.", "-.", "1e", "1e+", "1e-", "1ee5",
-                                  "1.2.3", "0x1p3", "0X1P-3", "inf", "-inf", "nan", "NAN(1)",
-                                  "infinity", "e5", ".e5", "+-1", "--1", "1e+-5", "1,5"};
+    const char* const broken[] = {"",    " ",    "+",     "-",      ".",        "+.",    "-.",
+                                  "1e",  "1e+",  "1e-",   "1ee5",   "1.2.3",    "0x1p3", "0X1P-3",
+                                  "inf", "-inf", "nan",   "NAN(1)", "infinity", "e5",    ".e5",
+                                  "+-1", "--1",  "1e+-5", "1,5"};
     for (const char* text : broken) {
         tokens.emplace_back(text);
     }
@@ -85,7 +95,8 @@ std::vector<std::string> corpus() {
     }
     const char* const trailers[] = {"", " 7", "\n", "x", ".5", "e", "e+", "-", "5", "\xff"};
     for (std::string& token : tokens) {
-        token += trailers[static_cast<std::size_t>(random() % (sizeof trailers / sizeof trailers[0]))];
+        token +=
+            trailers[static_cast<std::size_t>(random() % (sizeof trailers / sizeof trailers[0]))];
     }
     return tokens;
 }
@@ -103,8 +114,8 @@ TEST(ScannerDifferential, AgreesWithStandardExtractionOnACorpus) {
             const std::string why = difference(expected, scannerExtraction(tokens[i], blockSize));
             if (!why.empty()) {
                 ++failures;
-                ADD_FAILURE() << testing::PrintToString(tokens[i]) << " in blocks of "
-                              << blockSize << ": " << why;
+                ADD_FAILURE() << testing::PrintToString(tokens[i]) << " in blocks of " << blockSize
+                              << ": " << why;
             }
         }
     }
@@ -136,10 +147,10 @@ TEST(ScannerDifferential, LongNumbers) {
         std::string text;
         cramer::ScanFailure failure;
     } rows[] = {
-        {million, cramer::ScanFailure::none},                   // 0
-        {million + "1", cramer::ScanFailure::none},             // leading zeros
-        {"." + million, cramer::ScanFailure::none},             // 0
-        {"-." + million + "x", cramer::ScanFailure::none},      // -0
+        {million, cramer::ScanFailure::none},               // 0
+        {million + "1", cramer::ScanFailure::none},         // leading zeros
+        {"." + million, cramer::ScanFailure::none},         // 0
+        {"-." + million + "x", cramer::ScanFailure::none},  // -0
         {"1" + million, cramer::ScanFailure::tooLarge},
         {"0." + million + "1", cramer::ScanFailure::tooSmall},
         {"0." + million + "1e1000000", cramer::ScanFailure::none},  // 0.1
@@ -187,19 +198,19 @@ TEST(ScannerDifferential, RunsAcrossChunksAndBlocks) {
     }
     // 1 + 2^-53, halfway between two doubles, its digits padded past the
     // kept ones: only a non-zero digit in the run (the "7" ender) rounds it up.
-    const std::string tie = "1.00000000000000011102230246251565404236316680908203125" +
-                            std::string(800, '0');
+    const std::string tie =
+        "1.00000000000000011102230246251565404236316680908203125" + std::string(800, '0');
     const struct {
         std::string head;
         char fill;
     } shapes[] = {
         {tie, '0'},
-        {"1.", '3'},     // digits past the kept ones
-        {"", ' '},       // white space before the number
+        {"1.", '3'},  // digits past the kept ones
+        {"", ' '},    // white space before the number
         {"", '\t'},
-        {"", '0'},       // leading zeros
-        {"0.", '0'},     // zeros after the point before the first significant digit
-        {"1e", '0'},     // exponent zeros while the exponent is 0
+        {"", '0'},    // leading zeros
+        {"0.", '0'},  // zeros after the point before the first significant digit
+        {"1e", '0'},  // exponent zeros while the exponent is 0
         {"1e-9999999999999999999", '9'},  // exponent digits once it has saturated
     };
     const char* const enders[] = {"", "x", "7", " ", ".", "e", "\n", "\xff"};

@@ -23,8 +23,8 @@ TEST(SixDigits, OfADouble) {
         {123456.0, {false, 123456, 5}},
         {1234565.0, {false, 123456, 6}},  // a tie, to even
         {1234575.0, {false, 123458, 6}},
-        {0.1234565, {false, 123456, -1}},   // below the tie in binary: down
-        {999999.5, {false, 100000, 6}},      // carries into the next exponent
+        {0.1234565, {false, 123456, -1}},  // below the tie in binary: down
+        {999999.5, {false, 100000, 6}},    // carries into the next exponent
         {1e-5, {false, 100000, -5}},
         {1.0 / 3.0, {false, 333333, -1}},
         {std::numeric_limits<double>::max(), {false, 179769, 308}},

@@ -11,8 +11,8 @@
 
 namespace {
 
-using cramer::SlipPlace;
 using cramer::slipHint;
+using cramer::SlipPlace;
 
 struct HintCase {
     const char* slip;
@@ -24,7 +24,8 @@ struct HintCase {
 // Every value was checked against the exact value of what was typed.
 const HintCase hintCases[] = {
     // A list separated by commas, with or without spaces.
-    {"list", "2", ",3,8,1,-1,-1", "separate the numbers with spaces, not commas: type 2 3 8 1 -1 -1"},
+    {"list", "2", ",3,8,1,-1,-1",
+     "separate the numbers with spaces, not commas: type 2 3 8 1 -1 -1"},
     {"list after a point", "1.5", ",3", "separate the numbers with spaces, not commas: type 1.5 3"},
     {"list with spaces", "2", ",", "separate the numbers with spaces, not commas"},
     // Digits grouped by commas, points or Unicode spaces.
@@ -35,13 +36,15 @@ const HintCase hintCases[] = {
     {"grouped, then a point", "-1", ",234.5", "digits are not grouped here: type -1234.5"},
     {"grouped by points", "1.000", ".000", "type 1000000 if the points group its digits"},
     {"grouped by points, a decimal comma", "1.000", ",5",
-     "type 1000.5 if \".\" groups its digits and \",\" is the decimal point, or 1.000 5 if it is a list"},
+     "type 1000.5 if \".\" groups its digits and \",\" is the decimal point, or 1.000 5 if it is a "
+     "list"},
     {"grouped by a thin space", "1", "\u2009000",
      "U+2009, a thin space, is not white space here: type 1000 if it groups the digits, or an"
      " ordinary space between two numbers"},
     // A decimal comma, also with an exponent.
     {"decimal comma", "-2", ",5", "the decimal point is \".\": type -2.5"},
-    {"decimal comma, four digits first", "1234", ",567", "the decimal point is \".\": type 1234.567"},
+    {"decimal comma, four digits first", "1234", ",567",
+     "the decimal point is \".\": type 1234.567"},
     {"decimal comma, 0 first", "0", ",125", "the decimal point is \".\": type 0.125"},
     {"decimal comma, exponent", "-2", ",5e-1", "the decimal point is \".\": type -2.5e-1"},
     // Two decimal points.
@@ -60,7 +63,8 @@ const HintCase hintCases[] = {
     {"x ten to the", "-2.5", "x10^-4", "type a power of ten with \"e\": -2.5e-4"},
     {"ten to the", "10", "^3", "type a power of ten with \"e\": 1e3"},
     {"ten to a superscript", "10", "\u207b\u00b3", "type a power of ten with \"e\": 1e-3"},
-    {"times ten to a superscript", "1.5", "\u00b710\u00b9\u00b2", "type a power of ten with \"e\": 1.5e12"},
+    {"times ten to a superscript", "1.5", "\u00b710\u00b9\u00b2",
+     "type a power of ten with \"e\": 1.5e12"},
     {"not ten", "2", "^3", ""},
     // An equation typed whole.
     {"equation", "2", "x+3y=8", "type only its numbers: 2 3 8"},
@@ -98,9 +102,11 @@ const HintCase hintCases[] = {
     {"superscript minus alone", nullptr, "\u207b3",
      "\"\u207b\", a superscript minus, is not the minus sign \"-\": type -3"},
     {"minus, then a decimal comma", nullptr, "\u22122,5",
-     "\"\u2212\", a typographic minus sign, is not the minus sign \"-\": the decimal point is \".\":"
+     "\"\u2212\", a typographic minus sign, is not the minus sign \"-\": the decimal point is "
+     "\".\":"
      " type -2.5"},
-    {"full-width plus", nullptr, "\uff0b1", "\"\uff0b\", a full-width plus sign, is not the plus sign \"+\": type +1"},
+    {"full-width plus", nullptr, "\uff0b1",
+     "\"\uff0b\", a full-width plus sign, is not the plus sign \"+\": type +1"},
     {"full-width", nullptr, "\uff11\uff12.\uff15",
      "\"\uff11\", a full-width digit, is not one of the digits 0 to 9: type 12.5"},
     {"full-width minus and digit", nullptr, "\uff0d\uff13",
@@ -109,7 +115,8 @@ const HintCase hintCases[] = {
      "\"\uff0e\", a full-width full stop, is not the decimal point \".\": type 12.5"},
     {"Devanagari", nullptr, "\u0967\u0968",
      "\"\u0967\", a Devanagari digit, is not one of the digits 0 to 9: type 12"},
-    {"digits with a letter", nullptr, "\u0967a", "\"\u0967\", a Devanagari digit, is not one of the digits 0 to 9: type the digits 0 to 9"},
+    {"digits with a letter", nullptr, "\u0967a",
+     "\"\u0967\", a Devanagari digit, is not one of the digits 0 to 9: type the digits 0 to 9"},
     // Unicode spaces, and characters that cannot be seen.
     {"no-break space", "1", "\u00a02",
      "U+00A0, a no-break space, is not white space here: type an ordinary space"},
@@ -124,7 +131,10 @@ const HintCase hintCases[] = {
     {"letters after an exponent", "1e5", "abc", "type the number alone: 1e5"},
     {"hexadecimal", "0", "x10", ""},
     {"underscores", "1", "_000", ""},
-    {"a control character", "1", "\x03" "000", ""},
+    {"a control character", "1",
+     "\x03"
+     "000",
+     ""},
     // No slip that a hint can help with.
     {"symbols", nullptr, "\u00e9\u20ac", ""},
     {"run into a sign", "1", "-2", ""},
@@ -146,8 +156,9 @@ TEST(SlipHint, NoValueFromACutQuote) {
     // What follows the cut may change the number: the words stay, the value goes.
     EXPECT_EQ(hintFor("2", ",5", true), "");
     EXPECT_EQ(hintFor("3", "x", false, true), "");
-    EXPECT_EQ(hintFor(nullptr, "\u22123", true),
-              "\"\u2212\", a typographic minus sign, is not the minus sign \"-\": type \"-\" instead");
+    EXPECT_EQ(
+        hintFor(nullptr, "\u22123", true),
+        "\"\u2212\", a typographic minus sign, is not the minus sign \"-\": type \"-\" instead");
     // Quoted as \xHH where the character is not shown: named by its code point.
     EXPECT_EQ(slipHint("\u22123", false, SlipPlace{}, false),
               "U+2212, a typographic minus sign, is not the minus sign \"-\": type -3");
@@ -362,22 +373,29 @@ std::string expected(const CharacterRun& run, int value) {
     switch (run.kind) {
         case Kind::minus: return std::string(run.name) + ", is not the minus sign \"-\": type -3";
         case Kind::plus: return std::string(run.name) + ", is not the plus sign \"+\": type +3";
-        case Kind::digit: return std::string(run.name) + ", is not one of the digits 0 to 9: type " + std::to_string(value);
-        case Kind::point: return std::string(run.name) + ", is not the decimal point \".\": type 1.5";
+        case Kind::digit:
+            return std::string(run.name) + ", is not one of the digits 0 to 9: type " +
+                   std::to_string(value);
+        case Kind::point:
+            return std::string(run.name) + ", is not the decimal point \".\": type 1.5";
         case Kind::slash: return "type a fraction as a decimal: 0.5";
         case Kind::times: return "type a power of ten with \"e\": 1e3";
         case Kind::superscript:
             return value == 10   ? "type a power of ten with \"e\": 1e-3"
                    : value == 11 ? "type a power of ten with \"e\": 1e+3"
                                  : "type a power of ten with \"e\": 1e" + std::to_string(value);
-        case Kind::space: return std::string(run.name) + ", is not white space here: type an ordinary space";
-        case Kind::invisible: return std::string(run.name) + ", which cannot be seen: type the number again without it";
+        case Kind::space:
+            return std::string(run.name) + ", is not white space here: type an ordinary space";
+        case Kind::invisible:
+            return std::string(run.name) +
+                   ", which cannot be seen: type the number again without it";
     }
     return {};
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 bool inSomeRun(char32_t c) {
@@ -387,9 +405,10 @@ bool inSomeRun(char32_t c) {
 
 TEST(SlipHint, BothEndsOfEveryRun) {
     for (const CharacterRun& run : runs) {
-        const int lastValue = run.kind == Kind::digit ? static_cast<int>((run.last - run.first) % 10)
-                              : run.value >= 10       ? run.value
-                                                      : run.value + static_cast<int>(run.last - run.first);
+        const int lastValue =
+            run.kind == Kind::digit ? static_cast<int>((run.last - run.first) % 10)
+            : run.value >= 10       ? run.value
+                                    : run.value + static_cast<int>(run.last - run.first);
         for (const auto& [c, value] : {std::pair<char32_t, int>{run.first, run.value},
                                        std::pair<char32_t, int>{run.last, lastValue}}) {
             EXPECT_TRUE(endsWith(probe(run, c, value), expected(run, value)))
@@ -412,19 +431,37 @@ struct FractionCase {
 
 TEST(SlipHint, EveryFractionCharacter) {
     const FractionCase fractions[] = {
-        {0xBC, ": 0.25"}, {0xBD, ": 0.5"}, {0xBE, ": 0.75"},
-        {0x2150, ", about 0.142857"}, {0x2151, ", about 0.111111"}, {0x2152, ": 0.1"},
-        {0x2153, ", about 0.333333"}, {0x2154, ", about 0.666667"}, {0x2155, ": 0.2"},
-        {0x2156, ": 0.4"}, {0x2157, ": 0.6"}, {0x2158, ": 0.8"},
-        {0x2159, ", about 0.166667"}, {0x215A, ", about 0.833333"}, {0x215B, ": 0.125"},
-        {0x215C, ": 0.375"}, {0x215D, ": 0.625"}, {0x215E, ": 0.875"}, {0x2189, ": 0"},
+        {0xBC, ": 0.25"},
+        {0xBD, ": 0.5"},
+        {0xBE, ": 0.75"},
+        {0x2150, ", about 0.142857"},
+        {0x2151, ", about 0.111111"},
+        {0x2152, ": 0.1"},
+        {0x2153, ", about 0.333333"},
+        {0x2154, ", about 0.666667"},
+        {0x2155, ": 0.2"},
+        {0x2156, ": 0.4"},
+        {0x2157, ": 0.6"},
+        {0x2158, ": 0.8"},
+        {0x2159, ", about 0.166667"},
+        {0x215A, ", about 0.833333"},
+        {0x215B, ": 0.125"},
+        {0x215C, ": 0.375"},
+        {0x215D, ": 0.625"},
+        {0x215E, ": 0.875"},
+        {0x2189, ": 0"},
         // Just outside: no fraction, and never a value read past the table.
-        {0xBB, nullptr}, {0xBF, nullptr}, {0x214F, nullptr}, {0x215F, nullptr},
-        {0x2188, nullptr}, {0x218A, nullptr},
+        {0xBB, nullptr},
+        {0xBF, nullptr},
+        {0x214F, nullptr},
+        {0x215F, nullptr},
+        {0x2188, nullptr},
+        {0x218A, nullptr},
     };
     for (const FractionCase& f : fractions) {
         const std::string hint = hintFor(nullptr, utf8(f.character));
-        EXPECT_EQ(hint, f.hint == nullptr ? "" : std::string("type a fraction as a decimal") + f.hint)
+        EXPECT_EQ(hint,
+                  f.hint == nullptr ? "" : std::string("type a fraction as a decimal") + f.hint)
             << std::hex << static_cast<unsigned>(f.character);
     }
 }

@@ -31,8 +31,8 @@ TEST(TypedDecimal, WhatTheScannerHolds) {
         {"0.00120e3", true, false, 12, -1, false},
         {"-0", true, true, 0, 0, true},
         {"000.000", true, false, 0, 0, true},
-        {"1e22", true, false, 1, 22, true},     // 5^22 has 52 bits
-        {"1e23", true, false, 1, 23, false},    // 5^23 has 54
+        {"1e22", true, false, 1, 22, true},                             // 5^22 has 52 bits
+        {"1e23", true, false, 1, 23, false},                            // 5^23 has 54
         {"9007199254740992", true, false, 9007199254740992, 0, true},   // 2^53
         {"9007199254740993", true, false, 9007199254740993, 0, false},  // 2^53 + 1
         {"2.5e-1", true, false, 25, -2, true},

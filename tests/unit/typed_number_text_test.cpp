@@ -4,8 +4,8 @@
 #include <string>
 
 #include "input/typed_decimal.hpp"
-#include "message/typed_number_text.hpp"
 #include "long_numbers.hpp"
+#include "message/typed_number_text.hpp"
 #include "string_block_buffer.hpp"
 
 namespace {
@@ -25,9 +25,9 @@ TEST(TypedNumberText, EveryDigitTyped) {
         {"1200.00", "1200"},
         {"-2.5", "-2.5"},
         {"0.0001", "0.0001"},
-        {"0.00001", "1e-05"},        // as the report writes 1e-05
+        {"0.00001", "1e-05"},  // as the report writes 1e-05
         {"123456", "123456"},
-        {"1234567", "1234567"},      // every digit: the report would write 1.23457e+06
+        {"1234567", "1234567"},  // every digit: the report would write 1.23457e+06
         {"1e300", "1e+300"},
         {"-1.5e-300", "-1.5e-300"},
         {"1.0000001", "1.0000001"},

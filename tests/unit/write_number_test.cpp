@@ -33,7 +33,7 @@ TEST(WriteNumber, DefaultNotationTable) {
         {0.0, "0"},
         {123456.0, "123456"},
         {1234567.0, "1.23457e+06"},
-        {999999.5, "1e+06"},      // rounds up into the next decade: scientific
+        {999999.5, "1e+06"},  // rounds up into the next decade: scientific
         {0.0001, "0.0001"},
         {0.00001, "1e-05"},
         {0.000099999995, "0.0001"},  // rounds up to exponent -4: fixed
