@@ -30,6 +30,8 @@ echo "Architecture: $arch; Depends: $depends"
 if command -v lintian > /dev/null; then
   lintian --fail-on error --info "$deb" 2>&1 | grep -v 'root privileges' || true
   lintian --fail-on error "$deb" > /dev/null 2>&1 || fail "lintian reports errors"
+elif [ "${CI:-}" = true ]; then
+  fail "lintian is not installed: the package cannot be checked, and under CI=true that is a failure"
 else
   echo "lintian is not installed: not checked"
 fi

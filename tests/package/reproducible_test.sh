@@ -1,32 +1,30 @@
 #!/bin/sh
-# Builds the packages of one preset twice, from copies of the sources at two
-# different paths and at two different times, and checks that they are the
-# same bytes.
-#     reproducible_test.sh SOURCE_DIR PRESET
+# Builds the packages of one preset again, from a copy of the sources at
+# another path and at a later time, and checks that they are the same bytes
+# as those of the build folder (built by the package_build test).
+#     reproducible_test.sh SOURCE_DIR PRESET BUILD_DIR
 set -eu
 source_dir=$1
 preset=${2:?"reproducible_test: no preset: configure this build folder with one"}
+build_dir=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-build() {
-  mkdir -p "$1"
-  (cd "$source_dir" && tar --exclude=./build --exclude=./.git -cf - .) | (cd "$1" && tar -xf -)
-  (cd "$1" &&
-   cmake --preset "$preset" -DBUILD_TESTING=OFF > build.log 2>&1 &&
-   cmake --build --preset "$preset" >> build.log 2>&1 &&
-   cd "build/$preset" && cpack >> ../../build.log 2>&1) || { cat "$1/build.log"; exit 1; }
-}
-
-build "$scratch/first"
-sleep 2  # a time stamp of the build would now differ
-build "$scratch/second/at/another/path"
+# The same preset; without the tests and the developer extras, which add
+# nothing to a package.
+again="$scratch/at/another/path"
+mkdir -p "$again"
+(cd "$source_dir" && tar --exclude=./build --exclude=./.git -cf - .) | (cd "$again" && tar -xf -)
+(cd "$again" &&
+ cmake --preset "$preset" -DBUILD_TESTING=OFF -DCRAMER_DEVELOPER=OFF > build.log 2>&1 &&
+ cmake --build --preset "$preset" >> build.log 2>&1 &&
+ cd "build/$preset" && cpack >> ../../build.log 2>&1) || { cat "$again/build.log"; exit 1; }
 
 status=0
-for first in "$scratch"/first/build/"$preset"/cramer*.deb "$scratch"/first/build/"$preset"/cramer*.zip; do
+for first in "$build_dir"/cramer*.deb "$build_dir"/cramer*.zip; do
   [ -e "$first" ] || continue
   name=$(basename "$first")
-  second="$scratch/second/at/another/path/build/$preset/$name"
+  second="$again/build/$preset/$name"
   sha256sum "$first" "$second" | sed "s|$scratch/||"
   if ! cmp -s "$first" "$second"; then
     echo "reproducible_test: $name differs between the two builds" >&2
@@ -35,5 +33,5 @@ for first in "$scratch"/first/build/"$preset"/cramer*.deb "$scratch"/first/build
   fi
   found=1
 done
-[ -n "${found:-}" ] || { echo "reproducible_test: no package built" >&2; exit 1; }
+[ -n "${found:-}" ] || { echo "reproducible_test: no package in $build_dir" >&2; exit 1; }
 exit $status

@@ -397,7 +397,7 @@ def run(stdin_text, args=(), env=None, stdout=None, preexec_fn=None, stdin=None)
         feed = {"input": data} if stdin is None else {"stdin": stdin}
         proc = subprocess.run([*COMMAND, *args], **feed,
                               stdout=out if stdout is None else stdout, stderr=err,
-                              env=env, start_new_session=True, timeout=60, check=False,
+                              env=env, start_new_session=True, timeout=DEADLINE, check=False,
                               preexec_fn=preexec_fn)
         out.seek(0)
         err.seek(0)
@@ -583,7 +583,7 @@ class QuoteReadOn(unittest.TestCase):
                 os.write(write_end, rest)
                 if not keep_open:
                     os.close(write_end)
-                status = process.wait(timeout=60)
+                status = process.wait(timeout=DEADLINE)
                 left = pipe_unread(read_end)
             finally:
                 os.close(read_end)
@@ -714,7 +714,7 @@ class ByteOrderMark(unittest.TestCase):
                     process.stdin.write(piece)
                     process.stdin.flush()
                 process.stdin.close()
-                self.assertEqual(process.wait(timeout=60), status)
+                self.assertEqual(process.wait(timeout=DEADLINE), status)
                 out.seek(0)
                 err.seek(0)
                 self.assertEqual(fold(out.read()), fold(golden(golden_name)))
@@ -731,7 +731,7 @@ class NothingReadAfterTheSixth(unittest.TestCase):
             try:
                 process.stdin.write(WORKED_INPUT)
                 process.stdin.flush()
-                self.assertEqual(process.wait(timeout=30), 0)
+                self.assertEqual(process.wait(timeout=DEADLINE), 0)
             finally:
                 process.kill()
                 process.stdin.close()
@@ -785,7 +785,7 @@ class WriteErrors(unittest.TestCase):
             time.sleep(0.3)  # cramer finds the pipe full meanwhile
             with os.fdopen(read_end, "rb") as pipe:
                 received = pipe.read()
-            self.assertEqual(process.wait(timeout=60), 0)
+            self.assertEqual(process.wait(timeout=DEADLINE), 0)
             err.seek(0)
             self.assertEqual(err.read(), b"")
         self.assertEqual(received[:len(filler)], filler)

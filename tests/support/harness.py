@@ -56,7 +56,9 @@ def run_tests():
     unittest.main(argv=sys.argv[:1], verbosity=2)
 
 
-DEADLINE = 20.0  # seconds; only a guard against a hang, never a measurement
+# Seconds; only a guard against a hang, never a measurement: room enough
+# for the slowest build (wine, qemu, the sanitizers) on a busy machine.
+DEADLINE = 120.0
 
 # Runs in the child: a new session whose controlling terminal is the
 # pseudo-terminal, no core files, standard input closed if asked, then

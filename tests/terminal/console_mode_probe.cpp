@@ -1,10 +1,12 @@
 // Test-only Windows program: starts cramer.exe on this console and watches
 // the mode of the console input while cramer waits for its key.
-//     console_mode_probe CRAMER.EXE INPUT_FILE
-// cramer reads its six numbers from INPUT_FILE and writes its report to
-// this console. Once the mode has been 0 for a moment, a key press is put
-// into the console input to end the wait. Prints what it saw; exits 0 only
-// when the mode was 0 during the wait and the previous mode is back after.
+//     console_mode_probe CRAMER.EXE [INPUT_FILE]
+// cramer reads its six numbers from INPUT_FILE, or from this console when
+// there is none, and writes its report to this console. Once the wait is on,
+// the probe says so on the console, so that a test knows when a key typed
+// will be read by the wait; it presses no key itself. When cramer has ended
+// it prints what it saw, and exits 0 only when the mode was 0 during the
+// wait, the previous mode is back after and cramer's status was 0.
 #include <windows.h>
 
 #include <cstdio>
@@ -12,24 +14,28 @@
 
 namespace {
 
-void pressKey(HANDLE console) {
-    INPUT_RECORD events[2]{};
-    for (INPUT_RECORD& event : events) {
-        event.EventType = KEY_EVENT;
-        event.Event.KeyEvent.wRepeatCount = 1;
-        event.Event.KeyEvent.wVirtualKeyCode = 'Q';
-        event.Event.KeyEvent.uChar.AsciiChar = 'q';
-    }
-    events[0].Event.KeyEvent.bKeyDown = TRUE;
+// The message a test waits for: from here on, a key typed ends the wait.
+constexpr const char* waitIsOn = "console_mode_probe: the key wait is on\n";
+
+// A focus event: one that cramer's wait reads and passes over.
+void putFocusEvent(HANDLE console) {
+    INPUT_RECORD event{};
+    event.EventType = FOCUS_EVENT;
+    event.Event.FocusEvent.bSetFocus = TRUE;
     DWORD written = 0;
-    (void)WriteConsoleInputA(console, events, 2, &written);
+    (void)WriteConsoleInputA(console, &event, 1, &written);
+}
+
+DWORD pendingEvents(HANDLE console) {
+    DWORD count = 0;
+    return GetNumberOfConsoleInputEvents(console, &count) != 0 ? count : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: console_mode_probe CRAMER.EXE INPUT_FILE\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: console_mode_probe CRAMER.EXE [INPUT_FILE]\n");
         return 2;
     }
     HANDLE console =
@@ -40,44 +46,44 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "console_mode_probe: no console input\n");
         return 2;
     }
-    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE input = CreateFileA(argv[2], GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = input;
-    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    if (argc == 3) {
+        SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+        HANDLE input = CreateFileA(argv[2], GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (input == INVALID_HANDLE_VALUE) {
+            std::fprintf(stderr, "console_mode_probe: cannot open %s\n", argv[2]);
+            return 2;
+        }
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input;
+        startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    }
     PROCESS_INFORMATION process{};
     std::string command = std::string("\"") + argv[1] + "\"";
-    if (input == INVALID_HANDLE_VALUE ||
-        CreateProcessA(argv[1], command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+    if (CreateProcessA(argv[1], command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                        &startup, &process) == 0) {
         std::fprintf(stderr, "console_mode_probe: cannot start %s\n", argv[1]);
         return 2;
     }
 
+    // cramer sets the mode to 0, throws away what was typed before, then
+    // reads. An event put in after the mode went to 0 is gone once cramer
+    // has thrown it away or read past it: from then on it is in its read.
     bool sawZero = false;
-    DWORD zeroSince = 0;
-    DWORD lastKey = 0;
-    const DWORD start = GetTickCount();
+    bool said = false;
     while (WaitForSingleObject(process.hProcess, 5) == WAIT_TIMEOUT) {
         DWORD mode = before;
-        const DWORD now = GetTickCount();
-        if (GetConsoleMode(console, &mode) != 0 && mode == 0 && !sawZero) {
+        if (!sawZero && GetConsoleMode(console, &mode) != 0 && mode == 0) {
             sawZero = true;
-            zeroSince = now;
+            putFocusEvent(console);
         }
-        // A key a moment after the mode went to 0 (so that it is not taken
-        // for typeahead), again each second; without mode 0, after 3 s.
-        const bool due = sawZero ? now - zeroSince > 200 : now - start > 3000;
-        if (due && now - lastKey > 1000) {
-            pressKey(console);
-            lastKey = now;
-        }
-        if (now - start > 15000) {
-            (void)TerminateProcess(process.hProcess, 3);
+        if (sawZero && !said && pendingEvents(console) == 0) {
+            said = true;
+            std::fputs(waitIsOn, stdout);
+            (void)std::fflush(stdout);
         }
     }
     DWORD exitCode = 0;

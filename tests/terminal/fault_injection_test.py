@@ -17,7 +17,8 @@ an EINTR run still waits and ends on one key. A lasting fault must still
 let the wait end, without spinning; the settings and the mask come back
 unless every call that could bring them back failed.
 
-Exits 77 (skipped) where strace is missing or cannot trace.
+Exits 77 (skipped) where strace is missing or cannot trace, and fails there
+under CI=true.
 """
 import contextlib
 import os
@@ -269,15 +270,23 @@ class FaultInjection(unittest.TestCase):
         print("\n" + "\n".join(table), file=sys.stderr)
 
 
+def skip(why):
+    """Skipped, but under CI=true, as continuous integration runs, a check
+    that cannot run is a failure."""
+    if os.environ.get("CI") == "true":
+        print(f"{why}: the fault-injection test cannot run, and under CI=true that is a failure",
+              file=sys.stderr)
+        sys.exit(1)
+    print(f"{why}: the fault-injection test is skipped", file=sys.stderr)
+    sys.exit(SKIPPED)
+
+
 def main():
     if STRACE is None:
-        print("strace is not installed: the fault-injection test is skipped", file=sys.stderr)
-        sys.exit(SKIPPED)
+        skip("strace is not installed")
     probe = subprocess.run([STRACE, "-o", os.devnull, "true"], capture_output=True, check=False)
     if probe.returncode != 0:
-        print(f"strace cannot trace here ({probe.stderr.decode().strip()}): skipped",
-              file=sys.stderr)
-        sys.exit(SKIPPED)
+        skip(f"strace cannot trace here ({probe.stderr.decode().strip()})")
     run_tests()
 
 

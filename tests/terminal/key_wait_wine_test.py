@@ -9,7 +9,6 @@ console on the terminal with cursor movements, so the screen is matched
 without control sequences and spaces.
 """
 import sys
-import time
 import unittest
 
 from harness import ARGS, COMMAND, WORKED_INPUT, Terminal, golden, run_tests
@@ -27,9 +26,10 @@ KEYS = [
 
 
 def type_values(terminal):
-    # Wine's console takes the terminal's keys a moment after it has
-    # started; typed sooner, they can be lost.
-    time.sleep(1.0)
+    """Types the six values once wine's console takes keys: it takes the
+    terminal over (turns off its line editing) only after cramer has
+    started, and what is typed before may be thrown away."""
+    terminal.wait_until_raw()
     terminal.type(TYPED_INPUT)
 
 
@@ -42,46 +42,53 @@ class KeyWaitUnderWine(unittest.TestCase):
             report = terminal.output("stdout").replace(b"\r\n", b"\n")
             self.assertEqual(report, golden("worked_example"))
 
-    def test_console_mode_is_0_during_the_wait(self):
-        with Terminal() as terminal:
-            values = terminal.file("values", WORKED_INPUT)
+    def start_probe(self, terminal, values=None):
+        """cramer under the probe, on the terminal: its values from a file,
+        or typed at the console when there is none."""
+        command = [*ARGS.emulator, PROBE, "Z:" + CRAMER]
+        if values is not None:
             # Paths as the Windows side sees them: Z: is the Unix root.
-            terminal.start([*ARGS.emulator, PROBE, "Z:" + CRAMER, "Z:" + str(values)],
-                           stdin=None, stdout=None)
-            status = terminal.finish()
-            print(terminal.screen_text()[-160:], file=sys.stderr)
-            self.assertIn("PressAnyKeyToContinue", terminal.screen_text())
-            self.assertEqual(status, 0, "the probe saw no mode 0, or the mode not put back")
+            command.append("Z:" + str(terminal.file("values", values)))
+        terminal.start(command, stdin=None, stdout=None)
 
-    def type_then_assert_waiting(self, terminal, typed):
-        """cramer on the terminal, given what is typed at its first prompt
-        in one burst; once the closing lines are shown it must wait."""
-        terminal.start(COMMAND, stdin=None, stdout=None)
-        terminal.wait_for(lambda: "EnterTheValueForA;=" in terminal.screen_text(),
-                          "the first prompt")
-        time.sleep(1.0)  # see type_values
-        terminal.type(typed)
+    def wait_for_the_key_wait(self, terminal):
         terminal.wait_for(lambda: "PressAnyKeyToContinue" in terminal.screen_text(),
                           "the closing lines")
-        self.assertIn("TheValueOfX==>0.666667", terminal.screen_text())
-        # The mode is set right after the closing lines; give it a moment,
-        # then the program must still be waiting.
-        time.sleep(1.0)
-        terminal.pump()
+        terminal.wait_for(lambda: "thekeywaitison" in terminal.screen_text(),
+                          "the probe to see the key wait")
         self.assertIsNone(terminal.process.poll(), "the wait ended without a key")
+
+    def test_console_mode_is_0_during_the_wait(self):
+        with Terminal() as terminal:
+            self.start_probe(terminal, WORKED_INPUT)
+            self.wait_for_the_key_wait(terminal)
+            terminal.type(b"q")
+            status = terminal.finish()
+            print(terminal.screen_text()[-160:], file=sys.stderr)
+            self.assertEqual(status, 0, "the probe saw no mode 0, or the mode not put back")
+
+    def type_then_wait(self, terminal, typed):
+        """cramer under the probe, given what is typed at its first prompt
+        in one burst; what follows the values is thrown away, so the wait
+        goes on until a key is typed after it has begun."""
+        self.start_probe(terminal)
+        terminal.wait_until_raw()
+        terminal.type(typed)
+        self.wait_for_the_key_wait(terminal)
+        self.assertIn("TheValueOfX==>0.666667", terminal.screen_text())
 
     def test_typeahead_does_not_end_the_wait(self):
         for name, burst in (("xyz after the values", TYPED_INPUT + b"xyz"),
                             ("two Enters", TYPED_INPUT + b"\r")):
             with self.subTest(name), Terminal() as terminal:
-                self.type_then_assert_waiting(terminal, burst)
+                self.type_then_wait(terminal, burst)
                 terminal.type(b"k")
                 self.assertEqual(terminal.finish(), 0)
 
     def test_one_key_ends_the_wait(self):
         for name, key in KEYS:
             with self.subTest(name), Terminal() as terminal:
-                self.type_then_assert_waiting(terminal, TYPED_INPUT)
+                self.type_then_wait(terminal, TYPED_INPUT)
                 terminal.type(key)
                 self.assertEqual(terminal.finish(), 0)
 

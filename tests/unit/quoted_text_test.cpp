@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "continuous_integration.hpp"
 #include "message/quoted_text.hpp"
 #include "message/quoting_table.hpp"
 
@@ -87,6 +88,10 @@ std::string dataVersion(const std::string& name) {
 TEST(QuotingTable, EveryCodePointAgainstTheUnicodeData) {
     const std::vector<DataLine> unicodeData = readData("UnicodeData.txt");
     if (unicodeData.empty()) {
+        if (cramer::test::underContinuousIntegration()) {
+            FAIL() << "no Unicode data in " << dataDir
+                   << " (Debian's unicode-data), needed under CI";
+        }
         GTEST_SKIP() << "no Unicode data in " << dataDir << " (Debian's unicode-data)";
     }
     ASSERT_EQ(dataVersion("DerivedCoreProperties.txt"), cramer::quotingTableVersion)
