@@ -55,6 +55,7 @@ def cannot_read(name, why, largest=None):
 
 
 UTF16 = cannot_read("A", "the input is UTF-16 text; save it as UTF-8")
+BELOW_NORMAL = "is below the smallest normal double, about 2.22507e-308"
 FORTY = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN"  # 40 bytes, the most a quote holds
 
 
@@ -243,7 +244,7 @@ CASES = [
     ("ends_in_an_exponent_marker", "2 3 8 1 -1 1e", "ends_in_an_exponent_marker", 1,
      not_a_number("Y2", "1e", 'the exponent has no digits: type them after "e", or leave out the "e"')),
     ("exponent_shown_whole", "2.225073858507201e-308 1 1 1 1 1\n", "empty_input", 1,
-     cannot_read("A", '"2.225073858507201e-308" is too small for a double')),
+     cannot_read("A", '"2.225073858507201e-308" ' + BELOW_NORMAL)),
     # UTF-16, as older Notepad saves "Unicode": named, in either byte order.
     ("utf16_little_endian", "\ufeff2 3 8 1 -1 -1\n".encode("utf-16-le"),
      "empty_input", 1, UTF16),
@@ -260,10 +261,10 @@ CASES = [
     ("too_large", "1 1 1 1 1e400 1\n", "too_large", 1,
      cannot_read("Q", '"1e400" is too large for a double', largest="")),
     ("too_small", "1 1e-400 5 1 1 1\n", "too_small", 1,
-     cannot_read("K", '"1e-400" is too small for a double')),
+     cannot_read("K", '"1e-400" ' + BELOW_NORMAL)),
     ("just_below_smallest_normal", "2.2250738585072013e-308 1 1 1 1 1\n",
      "just_below_smallest_normal", 1,
-     cannot_read("A", '"2.2250738585072013e-308" is too small for a double')),
+     cannot_read("A", '"2.2250738585072013e-308" ' + BELOW_NORMAL)),
     # The numbers typed decide what is exactly 0, in products past 64 bits
     # and beside a number not held exactly: the same left side twice, one
     # equation typed twice, a column of zeros.
