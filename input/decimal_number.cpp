@@ -65,17 +65,15 @@ double DecimalNumber::toDouble() const {
     return std::strtod(text.c_str(), nullptr);
 }
 
-// The kept digits, once the trailing zeros go into the exponent, when
-// nothing non-zero followed them: as an integer when there are few enough.
+// The kept digits, once the trailing zeros go into the exponent: as an
+// integer when there are few enough. Held when nothing non-zero followed
+// them; otherwise they are the number cut at its last kept digit.
 TypedDecimal DecimalNumber::typed() const {
     TypedDecimal number;
     number.negative = negative_;
     std::size_t count = digitCount_;
     while (count > 0 && digits_[count - 1] == '0') {
         --count;
-    }
-    if (sticky_) {
-        return number;
     }
     if (count > TypedDecimal::wordDigits) {
         number.longCount = count;
@@ -104,7 +102,7 @@ TypedDecimal DecimalNumber::typed() const {
     // Only a number in a double's range is converted: its exponent is small.
     number.exponent =
         count == 0 ? 0 : static_cast<int>(firstDigitExponent() - static_cast<long long>(count - 1));
-    number.known = true;
+    number.known = !sticky_;
     return number;
 }
 
