@@ -35,47 +35,74 @@ bool DecimalNumber::belowSmallestNormal() const {
     if (at != smallestNormalExponent) {
         return at < smallestNormalExponent;
     }
-    const std::string_view ours = digits();
-    const std::size_t length = std::max(ours.size(), smallestNormalDigits.size());
-    for (std::size_t i = 0; i < length; ++i) {
-        const char digit = i < ours.size() ? ours[i] : '0';
-        const char limit = i < smallestNormalDigits.size() ? smallestNormalDigits[i] : '0';
-        if (digit != limit) {
-            return digit < limit;
-        }
-    }
-    return false;  // equal as far as both go; a sticky digit only adds
+    // Digit by digit, as strings: where one is a prefix of the other, the
+    // longer is not the smaller, as the limit's last digit is not 0 and
+    // digits after ours (the sticky ones) only add.
+    return digits() < smallestNormalDigits;
 }
 
-// The kept digits, with a 1 after them for the sticky ones, converted with
-// the C library's correctly rounded strtod.
-double DecimalNumber::toDouble() const {
+namespace {
+
+// (negative ? -1 : 1) · 0.digits · 10^exponent, with a 1 after the digits
+// when sticky, converted with the C library's correctly rounded strtod.
+double readDecimal(bool negative, std::string_view digits, bool sticky, long long exponent) {
     std::string text;
-    text.reserve(keptDigits + 32);
-    text += negative_ ? "-0." : "0.";
-    text += digits();
-    if (sticky_) {
+    text.reserve(digits.size() + 32);
+    text += negative ? "-0." : "0.";
+    text += digits;
+    if (sticky) {
         text += '1';
     }
     text += 'e';
-    std::array<char, 24> exponent{};
-    const auto written = std::to_chars(exponent.data(), exponent.data() + exponent.size(),
-                                       saturatingAdd(firstDigitExponent(), 1));
-    text.append(exponent.data(), written.ptr);
+    std::array<char, 24> power{};
+    const auto written = std::to_chars(power.data(), power.data() + power.size(), exponent);
+    text.append(power.data(), written.ptr);
     return std::strtod(text.c_str(), nullptr);
 }
 
-// The kept digits, once the trailing zeros go into the exponent, when
-// nothing non-zero followed them: as an integer when there are few enough.
+}  // namespace
+
+// The number lies from its first 20 digits, t, up to below t plus one unit
+// of the 20th: where both of these read as the same double, so does the
+// number (rounding keeps order), without reading its hundreds of digits.
+// Only a number within about 10^-19 of itself from a point halfway between
+// two doubles is read whole.
+double DecimalNumber::toDouble() const {
+    const std::string_view kept = digits();
+    const long long exponent = saturatingAdd(firstDigitExponent(), 1);
+    constexpr std::size_t enough = 20;
+    if (kept.size() > enough) {
+        const std::string_view first = kept.substr(0, enough);
+        std::array<char, enough> above{};
+        first.copy(above.data(), enough);
+        std::size_t at = enough;
+        while (at > 0 && above[at - 1] == '9') {
+            above[--at] = '0';
+        }
+        const bool carried = at == 0;  // 99...9 and one more: 10...0, a place higher
+        if (!carried) {
+            ++above[at - 1];
+        }
+        const double low = readDecimal(negative_, first, false, exponent);
+        const double high = carried
+                                ? readDecimal(negative_, "1", false, saturatingAdd(exponent, 1))
+                                : readDecimal(negative_, {above.data(), enough}, false, exponent);
+        if (low == high) {
+            return low;
+        }
+    }
+    return readDecimal(negative_, kept, sticky_, exponent);
+}
+
+// The kept digits, once the trailing zeros go into the exponent: as an
+// integer when there are few enough. Held when nothing non-zero followed
+// them; otherwise they are the number cut at its last kept digit.
 TypedDecimal DecimalNumber::typed() const {
     TypedDecimal number;
     number.negative = negative_;
     std::size_t count = digitCount_;
     while (count > 0 && digits_[count - 1] == '0') {
         --count;
-    }
-    if (sticky_) {
-        return number;
     }
     if (count > TypedDecimal::wordDigits) {
         number.longCount = count;
@@ -104,7 +131,7 @@ TypedDecimal DecimalNumber::typed() const {
     // Only a number in a double's range is converted: its exponent is small.
     number.exponent =
         count == 0 ? 0 : static_cast<int>(firstDigitExponent() - static_cast<long long>(count - 1));
-    number.known = true;
+    number.known = !sticky_;
     return number;
 }
 

@@ -220,7 +220,9 @@ const char* describe(ScanFailure failure) {
         case ScanFailure::notANumber: return "not a number";
         case ScanFailure::noInput: return "no input left";
         case ScanFailure::tooLarge: return "too large for a double";
-        case ScanFailure::tooSmall: return "too small for a double";
+        // Not 0, but below 2^-1022 = 2.2250738585...e-308, which six digits
+        // give only about.
+        case ScanFailure::tooSmall: return "below the smallest normal double, about 2.22507e-308";
         case ScanFailure::none: break;
     }
     return "read";

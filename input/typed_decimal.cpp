@@ -36,6 +36,16 @@ char* TypedDecimal::writeDigits(char* out) const {
     return out;
 }
 
+int TypedDecimal::cutUnitExponent() const {
+    std::size_t count = longCount;
+    for (std::uint64_t rest = digits; rest != 0; rest /= 10) {
+        ++count;
+    }
+    // The first digit stands at exponent + count - 1, the last kept one
+    // maxDigits - 1 places below it.
+    return exponent + static_cast<int>(count) - static_cast<int>(maxDigits);
+}
+
 bool exactInBinary(const TypedDecimal& typed) {
     if (!typed.known || typed.longCount != 0) {
         return false;

@@ -8,7 +8,10 @@ namespace cramer {
 
 // A number exactly as it was typed, when every significant digit of it is
 // held: (negative ? -1 : 1) * digits * 10^exponent, with no trailing zero
-// in digits; digits is 0 for zero.
+// in digits; digits is 0 for zero. A number with a non-zero digit past the
+// kept ones is not held (known is false): the digits are then its first
+// maxDigits, and its magnitude lies strictly between theirs and theirs
+// plus one unit of the last of them (cutUnitExponent).
 struct TypedDecimal {
     // Every digit the scanner keeps: a number with a non-zero digit past
     // these is not held.
@@ -16,7 +19,7 @@ struct TypedDecimal {
     // Up to 19 significant digits: below 10^19, within 64 bits.
     static constexpr std::size_t wordDigits = 19;
 
-    bool known = false;  // false: a non-zero digit past the kept ones
+    bool known = false;  // false: a non-zero digit past the kept ones, or nothing read
     bool negative = false;
     std::uint64_t digits = 0;  // the digits as an integer, when at most 19; else 0
     int exponent = 0;          // the power of ten of the last digit
@@ -32,6 +35,8 @@ struct TypedDecimal {
     // few digits never pays for clearing them.
     TypedDecimal();
 
+    // Zero as typed. A number not held is never zero, though a TypedDecimal
+    // of nothing read is.
     [[nodiscard]] bool isZero() const { return digits == 0 && longCount == 0; }
     [[nodiscard]] std::size_t chunkCount() const {
         return (longCount + chunkDigits - 1) / chunkDigits;
@@ -39,6 +44,9 @@ struct TypedDecimal {
     // Writes the significant digits ("0" for zero) and gives the end: room
     // for maxDigits characters.
     char* writeDigits(char* out) const;
+    // For a number not held: the power of ten of its last kept digit, the
+    // maxDigits-th, which the digits after it add less than one unit of.
+    [[nodiscard]] int cutUnitExponent() const;
 };
 
 // The six coefficients as typed, beside the doubles that stand for them.

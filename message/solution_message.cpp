@@ -2,16 +2,21 @@
 
 #include <cmath>
 
+#include "solver/exact_solution.hpp"
 #include "solver/solution_trust.hpp"
 
 namespace cramer {
 namespace {
 
-const char* doubtfulUnknowns(const SolutionCheck& check) {
-    if (check.xDoubtful && check.yDoubtful) {
+const char* unknowns(bool x, bool y) {
+    if (x && y) {
         return "x and y";
     }
-    return check.xDoubtful ? "x" : "y";
+    return x ? "x" : "y";
+}
+
+const char* doubtfulUnknowns(const SolutionCheck& check) {
+    return unknowns(check.xDoubtful, check.yDoubtful);
 }
 
 // "A*Q overflows a double".
@@ -20,10 +25,47 @@ void describeOperation(MessageLine& line, const SolutionCheck& check) {
          << " a double";
 }
 
-// "2x + 4y = 6", "2x - 4y = 6": an equation as typed, every digit of it.
+// "x is beyond the largest double, and the digits of y shown are wrong
+// (A*Q underflows a double)": which values shown are wrong, and how.
+void describeWrongDigits(MessageLine& line, const SolutionCheck& check) {
+    const bool beyond = check.xBeyond || check.yBeyond;
+    if (beyond) {
+        line << unknowns(check.xBeyond, check.yBeyond)
+             << (check.xBeyond && check.yBeyond ? " are" : " is") << " beyond the largest double";
+    }
+    const bool xWrong = check.xDoubtful && !check.xBeyond;
+    const bool yWrong = check.yDoubtful && !check.yBeyond;
+    if (!xWrong && !yWrong) {
+        return;
+    }
+    line << (beyond ? ", and the digits of " : "the digits of ") << unknowns(xWrong, yWrong)
+         << " shown are wrong";
+    if (check.range.operation != nullptr) {
+        line << " (";
+        describeOperation(line, check);
+        line << ")";
+    }
+}
+
+// A number of an equation as typed: every digit of it when it is held, or
+// else about its value, rounded to six digits.
+void writeTyped(MessageLine& line, const TypedDecimal& typed) {
+    if (typed.known) {
+        line << TypedNumberText(typed);
+    } else {
+        line << "about " << NumberText(roundTyped(typed).nearest);
+    }
+}
+
+// "2x + 4y = 6", "2x - 4y = 6": an equation as typed, every digit of it;
+// or, with a number not held, which equation it is.
 void writeEquation(MessageLine& line, const TypedDecimal& x, const TypedDecimal& y,
-                   const TypedDecimal& right) {
-    line << TypedNumberText(x) << "x " << (y.negative && !y.isZero() ? "- " : "+ ")
+                   const TypedDecimal& right, int equation) {
+    if (!x.known || !y.known || !right.known) {
+        line << "that satisfy the " << (equation == 1 ? "first" : "second") << " equation";
+        return;
+    }
+    line << "with " << TypedNumberText(x) << "x " << (y.negative && !y.isZero() ? "- " : "+ ")
          << TypedNumberText(y, true) << "y = " << TypedNumberText(right);
 }
 
@@ -47,7 +89,8 @@ void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
         } else {
             const bool first = !typed.Y1.isZero();
             line << "every coefficient is 0, and the " << ordinal(first ? 1 : 2)
-                 << " equation reads 0 = " << TypedNumberText(first ? typed.Y1 : typed.Y2);
+                 << " equation reads 0 = ";
+            writeTyped(line, first ? typed.Y1 : typed.Y2);
         }
         return;
     }
@@ -63,9 +106,9 @@ void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
              << (zero.solvable ? "" : ", but its right side is not: the lines are parallel");
     } else {
         const int equation = zero.shape == Shape::firstZero ? 1 : 2;
-        line << "the " << ordinal(equation)
-             << " equation reads 0 = " << TypedNumberText(equation == 1 ? typed.Y1 : typed.Y2)
-             << (zero.solvable ? "" : ", which no x and y satisfy");
+        line << "the " << ordinal(equation) << " equation reads 0 = ";
+        writeTyped(line, equation == 1 ? typed.Y1 : typed.Y2);
+        line << (zero.solvable ? "" : ", which no x and y satisfy");
     }
     if (zero.solvable) {
         const bool first = zero.shape != Shape::firstZero;  // the line of a left side not 0
@@ -74,9 +117,9 @@ void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
             line << (zero.xFree ? "x, with y = " : "y, with x = ")
                  << (zero.value.exact ? "" : "about ") << NumberText(zero.value.nearest) << ",";
         } else {
-            line << "x and y with ";
+            line << "x and y ";
             writeEquation(line, first ? typed.A : typed.B, first ? typed.K : typed.Q,
-                          first ? typed.Y1 : typed.Y2);
+                          first ? typed.Y1 : typed.Y2, first ? 1 : 2);
         }
         line << " is a solution";
     }
@@ -120,12 +163,7 @@ bool describeSolution(MessageLine& line, const EquationInput& input,
                     " is not 0)"
                  << notReliable;
             break;
-        case SolutionCause::outOfRange:
-            line << "the solution is out of the range of a double";
-            break;
-        case SolutionCause::digitsWrong:
-            line << "the digits of " << doubtfulUnknowns(check) << " shown are wrong";
-            break;
+        case SolutionCause::digitsWrong: describeWrongDigits(line, check); break;
         case SolutionCause::digitsNotVouched:
             line << "the digits of " << doubtfulUnknowns(check) << " cannot be vouched for"
                  << notReliable;

@@ -21,15 +21,11 @@ DifferenceBound boundDifference(const Operand& a, const Operand& b, const Operan
                                 const Operand& d, double computed) {
     const RoundedProduct first = roundedProduct(a.value, b.value);
     const RoundedProduct second = roundedProduct(c.value, d.value);
-    Zero zero = differenceIsZero(a.typed, b.typed, c.typed, d.typed);
+    // (Where it is not known, a number is not held, and its double is
+    // taken to differ from it: the doubles cannot decide it either.)
+    const Zero zero = differenceIsZero(a.typed, b.typed, c.typed, d.typed);
     const double firstConversion = a.conversionError + b.conversionError;
     const double secondConversion = c.conversionError + d.conversionError;
-    if (zero == Zero::unknown && firstConversion == 0.0 && secondConversion == 0.0 && first.exact &&
-        second.exact) {
-        // The doubles are the numbers typed, and both products are known
-        // to the last bit.
-        zero = first.value == second.value && first.error == second.error ? Zero::yes : Zero::no;
-    }
 
     // With ab the exact product of the typed a and b, âb̂ that of their
     // doubles and p̂ its rounding:

@@ -90,6 +90,28 @@ ExactDecimal exactly(const TypedDecimal& typed) {
     return value;
 }
 
+RoundedQuotient roundTyped(const TypedDecimal& typed) {
+    ExactDecimal value = exactly(typed);
+    if (!typed.known) {
+        // Any value strictly between the two ends rounds alike: take the
+        // kept digits and a 1 after the last of them.
+        const int unit = typed.cutUnitExponent() - 1;
+        value.magnitude.multiplyByPowerOfTen(static_cast<unsigned>(value.exponent - unit));
+        value.magnitude.multiplyAdd(1, 1);
+        value.exponent = unit;
+    }
+    ExactDecimal one;
+    one.magnitude = BigNatural(1);
+    RoundedQuotient rounded;
+    const bool fits = roundQuotient(value, one, rounded);
+    static_cast<void>(fits);  // 801 digits by 1: far within the capacity
+    if (!typed.known) {
+        rounded.exact = false;
+        rounded.halfway = false;
+    }
+    return rounded;
+}
+
 bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominator,
                    RoundedQuotient& quotient) {
     quotient = RoundedQuotient{};

@@ -54,8 +54,15 @@ ExactSolution solveExactly(const TypedPair& typed);
 bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominator,
                    RoundedQuotient& quotient);
 
-// A number as typed, exactly (it must be known).
+// A number as typed, exactly when it is held; for a number not held, its
+// kept digits.
 ExactDecimal exactly(const TypedDecimal& typed);
+
+// A number as typed rounded to six significant digits: exact for a number
+// held, and for one not held as well, from its kept digits and the
+// non-zero digit that follows them (no six-digit halfway point lies
+// between the kept digits and one unit of the last of them more).
+RoundedQuotient roundTyped(const TypedDecimal& typed);
 
 // a·b − c·d of numbers as typed, exactly (each must be known).
 ExactDecimal differenceOfProducts(const TypedDecimal& a, const TypedDecimal& b,

@@ -7,6 +7,68 @@ namespace {
 
 bool typedAsZero(const TypedDecimal& typed) { return typed.known && typed.isZero(); }
 
+// The two ends of what a number typed may be, with its sign: the number
+// itself twice when it is held; for one not held, its kept digits (near)
+// and the same plus one unit of the last of them (far), the number lying
+// strictly between.
+struct Ends {
+    ExactDecimal nearZero;
+    ExactDecimal farFromZero;
+};
+
+Ends endsOf(const TypedDecimal& typed) {
+    Ends ends{exactly(typed), exactly(typed)};
+    if (!typed.known) {
+        ExactDecimal& far = ends.farFromZero;
+        const int unit = typed.cutUnitExponent();
+        far.magnitude.multiplyByPowerOfTen(static_cast<unsigned>(far.exponent - unit));
+        far.magnitude.multiplyAdd(1, 1);
+        far.exponent = unit;
+    }
+    return ends;
+}
+
+// Of a product of two numbers typed, whose sign is known: the end of its
+// range below (low) or above.
+struct ProductEnd {
+    const ExactDecimal& first;
+    const ExactDecimal& second;
+};
+
+ProductEnd productEnd(const Ends& a, const Ends& b, bool negative, bool low) {
+    // A positive product is lowest with both factors nearest 0, a negative
+    // one with both farthest from it.
+    return negative != low ? ProductEnd{a.nearZero, b.nearZero}
+                           : ProductEnd{a.farFromZero, b.farFromZero};
+}
+
+// Whether a·b − c·d is 0 for none of the values that the numbers typed
+// may have: each number not held lies strictly between its two ends, so
+// that each product does, and the difference lies strictly between
+// (lowest a·b − highest c·d) and (highest a·b − lowest c·d). When one of
+// these is 0 or beyond it on the far side of 0, the difference is not 0.
+bool notZeroWhateverFollows(const TypedDecimal& a, const TypedDecimal& b, const TypedDecimal& c,
+                            const TypedDecimal& d) {
+    const Ends ea = endsOf(a);
+    const Ends eb = endsOf(b);
+    const Ends ec = endsOf(c);
+    const Ends ed = endsOf(d);
+    const bool firstNegative = a.negative != b.negative;
+    const bool secondNegative = c.negative != d.negative;
+    const ProductEnd firstLow = productEnd(ea, eb, firstNegative, true);
+    const ProductEnd firstHigh = productEnd(ea, eb, firstNegative, false);
+    const ProductEnd secondLow = productEnd(ec, ed, secondNegative, true);
+    const ProductEnd secondHigh = productEnd(ec, ed, secondNegative, false);
+    const ExactDecimal lowest =
+        differenceOfProducts(firstLow.first, firstLow.second, secondHigh.first, secondHigh.second);
+    const ExactDecimal highest =
+        differenceOfProducts(firstHigh.first, firstHigh.second, secondLow.first, secondLow.second);
+    if (lowest.magnitude.overflowed() || highest.magnitude.overflowed()) {
+        return false;  // not known
+    }
+    return !lowest.negative || lowest.isZero() || highest.negative || highest.isZero();
+}
+
 }  // namespace
 
 Zero differenceIsZero(const TypedDecimal& a, const TypedDecimal& b, const TypedDecimal& c,
@@ -22,6 +84,15 @@ Zero differenceIsZero(const TypedDecimal& a, const TypedDecimal& b, const TypedD
         return Zero::unknown;
     }
     return differenceOfProducts(a, b, c, d).isZero() ? Zero::yes : Zero::no;
+}
+
+Zero differenceIsZeroPastKeptDigits(const TypedDecimal& a, const TypedDecimal& b,
+                                    const TypedDecimal& c, const TypedDecimal& d) {
+    const Zero zero = differenceIsZero(a, b, c, d);
+    if (zero != Zero::unknown) {
+        return zero;
+    }
+    return notZeroWhateverFollows(a, b, c, d) ? Zero::no : Zero::unknown;
 }
 
 }  // namespace cramer

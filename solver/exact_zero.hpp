@@ -14,4 +14,11 @@ enum class Zero { yes, no, unknown };
 Zero differenceIsZero(const TypedDecimal& a, const TypedDecimal& b, const TypedDecimal& c,
                       const TypedDecimal& d);
 
+// The same, and where that is unknown, no when the difference is not 0
+// for any digits that may follow the kept ones of the numbers not held
+// (at the cost of four products of the kept digits): it is never known to
+// be 0 then.
+Zero differenceIsZeroPastKeptDigits(const TypedDecimal& a, const TypedDecimal& b,
+                                    const TypedDecimal& c, const TypedDecimal& d);
+
 }  // namespace cramer

@@ -9,7 +9,8 @@ namespace {
 
 constexpr double smallestNormal = std::numeric_limits<double>::min();
 
-// One operation on the way to x and y: its result and its two operands.
+// One operation on the way to x and y: its result and its two operands,
+// and which of x and y it is on the way to.
 // Only a product can underflow with digits lost: a difference that falls
 // below the smallest normal double is exact.
 struct Operation {
@@ -18,6 +19,8 @@ struct Operation {
     double a;
     double b;
     bool product;
+    bool toX;
+    bool toY;
 };
 
 bool overflows(double result, double a, double b) {
@@ -28,15 +31,10 @@ bool underflows(double result, double a, double b) {
     return a != 0.0 && b != 0.0 && std::fabs(result) < smallestNormal;
 }
 
-// A quotient below the smallest normal double has lost digits, or all of
-// them when it is 0 from a non-zero numerator.
-bool outOfRange(double quotient, double numerator) {
-    return !std::isfinite(quotient) || (numerator != 0.0 && std::fabs(quotient) < smallestNormal);
-}
-
 }  // namespace
 
-RangeFault checkOperations(const EquationPair& pair, const CramerSolution& solution) {
+RangeFault checkOperations(const EquationPair& pair, const CramerSolution& solution, bool toX,
+                           bool toY) {
     const double aq = pair.A * pair.Q;
     const double bk = pair.B * pair.K;
     const double y1q = pair.Y1 * pair.Q;
@@ -44,17 +42,20 @@ RangeFault checkOperations(const EquationPair& pair, const CramerSolution& solut
     const double ay2 = pair.A * pair.Y2;
     const double by1 = pair.B * pair.Y1;
     const std::array<Operation, 9> operations{{
-        {"A*Q", aq, pair.A, pair.Q, true},
-        {"B*K", bk, pair.B, pair.K, true},
-        {"Y1*Q", y1q, pair.Y1, pair.Q, true},
-        {"Y2*K", y2k, pair.Y2, pair.K, true},
-        {"A*Y2", ay2, pair.A, pair.Y2, true},
-        {"B*Y1", by1, pair.B, pair.Y1, true},
-        {"A*Q - B*K", solution.det, aq, bk, false},
-        {"Y1*Q - Y2*K", solution.xNum, y1q, y2k, false},
-        {"A*Y2 - B*Y1", solution.yNum, ay2, by1, false},
+        {"A*Q", aq, pair.A, pair.Q, true, true, true},
+        {"B*K", bk, pair.B, pair.K, true, true, true},
+        {"Y1*Q", y1q, pair.Y1, pair.Q, true, true, false},
+        {"Y2*K", y2k, pair.Y2, pair.K, true, true, false},
+        {"A*Y2", ay2, pair.A, pair.Y2, true, false, true},
+        {"B*Y1", by1, pair.B, pair.Y1, true, false, true},
+        {"A*Q - B*K", solution.det, aq, bk, false, true, true},
+        {"Y1*Q - Y2*K", solution.xNum, y1q, y2k, false, true, false},
+        {"A*Y2 - B*Y1", solution.yNum, ay2, by1, false, false, true},
     }};
     for (const Operation& op : operations) {
+        if (!((toX && op.toX) || (toY && op.toY))) {
+            continue;
+        }
         if (overflows(op.result, op.a, op.b)) {
             return {op.name, true};
         }
@@ -63,10 +64,6 @@ RangeFault checkOperations(const EquationPair& pair, const CramerSolution& solut
         }
     }
     return {};
-}
-
-bool quotientsOutOfRange(const CramerSolution& solution) {
-    return outOfRange(solution.x, solution.xNum) || outOfRange(solution.y, solution.yNum);
 }
 
 }  // namespace cramer

@@ -1,10 +1,13 @@
 #include "solver/solution_trust.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "solver/difference_bound.hpp"
 #include "solver/exact_solution.hpp"
+#include "solver/exact_zero.hpp"
 #include "solver/operation_range.hpp"
+#include "solver/quotient_vouching.hpp"
 
 namespace cramer {
 namespace {
@@ -19,21 +22,6 @@ bool doublesFault(const EquationPair& pair, const CramerSolution& solution, Solu
     return false;
 }
 
-// After the range: a determinant known not to be 0 yet computed as 0 (x
-// and y are then what dividing by 0 gives, not the solution), and x or y
-// out of the range of a double.
-bool quotientFault(const CramerSolution& solution, SolutionCheck& check) {
-    if (solution.det == 0.0) {
-        check.cause = SolutionCause::determinantRoundedToZero;
-        return true;
-    }
-    if (quotientsOutOfRange(solution)) {
-        check.cause = SolutionCause::outOfRange;
-        return true;
-    }
-    return false;
-}
-
 // Which of x and y are in doubt, and the cause when one is.
 void markDoubtful(SolutionCheck& check, bool x, bool y, SolutionCause cause) {
     check.xDoubtful = x;
@@ -43,60 +31,76 @@ void markDoubtful(SolutionCheck& check, bool x, bool y, SolutionCause cause) {
     }
 }
 
-// Known exactly: each value shown is checked against the exact one.
-SolutionCheck checkExactly(const EquationPair& pair, const TypedPair& typed,
-                           const CramerSolution& solution, const ExactSolution& exact) {
+// Whether a value shown is the exact one rounded: a double that is not
+// finite shows no value.
+bool shownRight(const RoundedQuotient& exact, double shown) {
+    return std::isfinite(shown) && exact.shownBy(sixDigitsOf(shown));
+}
+
+// Whether no finite double shows the exact value's six digits: beyond
+// those of the largest double.
+bool beyondLargestDouble(const RoundedQuotient& exact) {
+    static const SixDigits largest = sixDigitsOf(std::numeric_limits<double>::max());
+    const SixDigits& value = exact.nearest;
+    return !value.isZero() &&
+           (value.exponent > largest.exponent ||
+            (value.exponent == largest.exponent && value.digits > largest.digits));
+}
+
+// Which of x and y a determinant of exactly 0 leaves with solutions, as a
+// check of its own, with an operation out of range named beside it.
+SolutionCheck zeroDeterminantCheck(const EquationPair& pair, const TypedPair& typed,
+                                   const CramerSolution& solution, bool numeratorsZero) {
     SolutionCheck check;
-    if (exact.det.isZero()) {
-        // Whatever the doubles did, there is no unique solution; an
-        // operation out of range is named beside it.
-        (void)doublesFault(pair, solution, check);
-        check.zero = classifyZeroDeterminant(typed, exact);
-        check.cause = check.zero.solvable ? SolutionCause::infinitelyManySolutions
-                                          : SolutionCause::noSolution;
-        return check;
-    }
-    check.exact = ExactDigits{exact.x.nearest, exact.y.nearest};
-    if (doublesFault(pair, solution, check) || quotientFault(solution, check)) {
-        return check;
-    }
-    markDoubtful(check, !exact.x.shownBy(sixDigitsOf(solution.x)),
-                 !exact.y.shownBy(sixDigitsOf(solution.y)), SolutionCause::digitsWrong);
+    // Whatever the doubles did, there is no unique solution; an
+    // operation out of range is named beside it.
+    (void)doublesFault(pair, solution, check);
+    check.zero = classifyZeroDeterminant(typed, numeratorsZero);
+    check.cause =
+        check.zero.solvable ? SolutionCause::infinitelyManySolutions : SolutionCause::noSolution;
     return check;
 }
 
-// The relative error of x̂ = fl(n̂ / d̂) that the bound below is made for,
-// and why. The exact x is n / d with |n − n̂| <= ρn|n̂| and
-// |d − d̂| <= ρd|d̂|, so with u = 2^-53
-//   |x̂ − x| <= r|x|,  r = (1 + u)(1 + ρd) / (1 − ρn) − 1 < 4.0001e-7
-// when ρ = ρn + ρd <= 4e-7, and then |x − x̂| <= r / (1 − r) |x̂|, where
-//   r / (1 − r) <= (ρ + u)(1 + u) / ((1 − 4e-7)(1 − 4.0001e-7))
-//               <= (ρ + u)(1 + 2^-20).
-constexpr double vouchedError = 4e-7;
-
-// Whether every value within the bound of x̂ rounds to the six digits
-// that x̂ shows: rounding to six digits keeps order, so the two ends of
-// the interval decide. Its half-width takes 2^-51 for u: the 3u more
-// cover the rounding of the half-width's own product and of the two ends.
-bool roundsAlike(double computed, double relativeError) {
-    const double halfWidth = std::fabs(computed) * ((relativeError + 0x1p-51) * (1.0 + 0x1p-20));
-    const double low = computed - halfWidth;
-    const double high = computed + halfWidth;
-    if (!std::isfinite(low) || !std::isfinite(high)) {
-        return false;
+// Known exactly: each value shown is checked against the exact one, and
+// nothing else decides.
+SolutionCheck checkExactly(const EquationPair& pair, const TypedPair& typed,
+                           const CramerSolution& solution, const ExactSolution& exact) {
+    if (exact.det.isZero()) {
+        return zeroDeterminantCheck(pair, typed, solution,
+                                    exact.xNum.isZero() && exact.yNum.isZero());
     }
-    const SixDigits shown = sixDigitsOf(computed);
-    return sixDigitsOf(low) == shown && sixDigitsOf(high) == shown;
+    SolutionCheck check;
+    check.exact = ExactDigits{exact.x.nearest, exact.y.nearest};
+    const bool xWrong = !shownRight(exact.x, solution.x);
+    const bool yWrong = !shownRight(exact.y, solution.y);
+    if (!xWrong && !yWrong) {
+        return check;
+    }
+    if (solution.det == 0.0) {
+        // x and y are what dividing by 0 gives, not the solution.
+        check.cause = SolutionCause::determinantRoundedToZero;
+        return check;
+    }
+    markDoubtful(check, xWrong, yWrong, SolutionCause::digitsWrong);
+    check.xBeyond = xWrong && beyondLargestDouble(exact.x);
+    check.yBeyond = yWrong && beyondLargestDouble(exact.y);
+    // The first operation out of range on the way to a value shown wrong,
+    // which a double could have shown right.
+    check.range =
+        checkOperations(pair, solution, xWrong && !check.xBeyond, yWrong && !check.yBeyond);
+    return check;
 }
 
-// Whether the quotient of numerator by the determinant shows its digits right.
-bool vouched(const DifferenceBound& numerator, double computedNumerator, const DifferenceBound& det,
-             double quotient) {
-    if (numerator.zero == Zero::yes) {
-        return computedNumerator == 0.0;  // then the quotient is 0 or -0
+// Whether a numerator is 0: known from the numbers typed, or not 0 as its
+// bound shows (the computed value farther from 0 than the bound), or as
+// the kept digits show, which costs more and can tell where the bound
+// cannot.
+Zero numeratorZero(const DifferenceBound& bound, const TypedDecimal& a, const TypedDecimal& b,
+                   const TypedDecimal& c, const TypedDecimal& d) {
+    if (bound.zero != Zero::unknown) {
+        return bound.zero;
     }
-    const double relativeError = numerator.relativeError + det.relativeError;
-    return relativeError <= vouchedError && roundsAlike(quotient, relativeError);
+    return bound.relativeError < 1.0 ? Zero::no : differenceIsZeroPastKeptDigits(a, b, c, d);
 }
 
 // Not known exactly (a number of more digits than are held): the rounding
@@ -113,6 +117,20 @@ SolutionCheck checkByBounds(const EquationPair& pair, const TypedPair& typed,
 
     const DifferenceBound det = boundDifference(a, q, b, k, solution.det);
     if (det.zero == Zero::yes) {
+        // No unique solution. Whether none or infinitely many, as far as
+        // the kept digits decide: every coefficient 0 (then the right
+        // sides decide), or a numerator not 0 whatever digits follow them
+        // (none), or both numerators 0 (infinitely many).
+        const bool allZero =
+            typed.A.isZero() && typed.K.isZero() && typed.B.isZero() && typed.Q.isZero();
+        const Zero xZero = numeratorZero(boundDifference(y1, q, y2, k, solution.xNum), typed.Y1,
+                                         typed.Q, typed.Y2, typed.K);
+        const Zero yZero = numeratorZero(boundDifference(a, y2, b, y1, solution.yNum), typed.A,
+                                         typed.Y2, typed.B, typed.Y1);
+        const bool numeratorsZero = xZero == Zero::yes && yZero == Zero::yes;
+        if (allZero || numeratorsZero || xZero == Zero::no || yZero == Zero::no) {
+            return zeroDeterminantCheck(pair, typed, solution, numeratorsZero);
+        }
         check.cause = solution.det == 0.0 ? SolutionCause::zeroDeterminant
                                           : SolutionCause::zeroTypedDeterminant;
         return check;
@@ -121,18 +139,22 @@ SolutionCheck checkByBounds(const EquationPair& pair, const TypedPair& typed,
         return check;
     }
     // A relative error of 1 or more (a computed 0 among them, unless known
-    // not to be 0): the exact determinant may be 0.
-    if (det.zero == Zero::unknown && det.relativeError >= 1.0) {
+    // not to be 0, whatever digits follow the kept ones): the exact
+    // determinant may be 0.
+    if (det.zero == Zero::unknown && det.relativeError >= 1.0 &&
+        differenceIsZeroPastKeptDigits(typed.A, typed.Q, typed.B, typed.K) == Zero::unknown) {
         check.cause = SolutionCause::determinantWithinRounding;
         return check;
     }
-    if (quotientFault(solution, check)) {
+    if (solution.det == 0.0) {
+        check.cause = SolutionCause::determinantRoundedToZero;
         return check;
     }
     const DifferenceBound xNum = boundDifference(y1, q, y2, k, solution.xNum);
     const DifferenceBound yNum = boundDifference(a, y2, b, y1, solution.yNum);
-    markDoubtful(check, !vouched(xNum, solution.xNum, det, solution.x),
-                 !vouched(yNum, solution.yNum, det, solution.y), SolutionCause::digitsNotVouched);
+    markDoubtful(check, !quotientVouchedFor(xNum, solution.xNum, det, solution.x),
+                 !quotientVouchedFor(yNum, solution.yNum, det, solution.y),
+                 SolutionCause::digitsNotVouched);
     return check;
 }
 

@@ -15,17 +15,18 @@ namespace cramer {
 // each of x and y, as the report shows it (six significant digits), is
 // the exact solution of the numbers as typed rounded to six significant
 // digits (either neighbour when the exact value lies halfway), an exact 0
-// is shown as 0, and no operation left the range of a double.
+// shown as 0. Where every number is held, that decides, whatever the
+// doubles met on the way; past the kept digits, the shown digits must be
+// vouched for by a bound instead.
 enum class SolutionCause {
     none,
-    noSolution,                 // the determinant is exactly 0, and the equations contradict
-    infinitelyManySolutions,    // exactly 0, and they do not
-    zeroDeterminant,            // exactly 0, which of the two not known, and shown as 0
-    zeroTypedDeterminant,       // the same, and only rounding made it non-zero
-    operationOutOfRange,        // an operation left the range of a double (range says how)
+    noSolution,               // the determinant is exactly 0, and the equations contradict
+    infinitelyManySolutions,  // exactly 0, and they do not
+    zeroDeterminant,          // exactly 0, which of the two not known, and shown as 0
+    zeroTypedDeterminant,     // the same, and only rounding made it non-zero
+    operationOutOfRange,      // past the kept digits: an operation left the range (range says how)
     determinantWithinRounding,  // 0 or not, rounding cannot tell
     determinantRoundedToZero,   // not 0, and only rounding made it 0
-    outOfRange,                 // x or y infinite, NaN, or below the normal range
     digitsWrong,                // x or y shown is not the exact value rounded
     digitsNotVouched,           // x or y may be wrong in a digit shown
 };
@@ -39,12 +40,18 @@ struct ExactDigits {
 struct SolutionCheck {
     SolutionCause cause = SolutionCause::none;
     // The operation that left the range of a double, and which way: for
-    // operationOutOfRange, and beside a determinant of exactly 0
-    // (noSolution, infinitelyManySolutions); no operation otherwise.
+    // operationOutOfRange; beside a determinant of exactly 0 (noSolution,
+    // infinitelyManySolutions); and for digitsWrong, the first on the way
+    // to an unknown shown wrong that is not beyond the largest double. No
+    // operation otherwise.
     RangeFault range;
     // For digitsWrong and digitsNotVouched: which of x and y.
     bool xDoubtful = false;
     bool yDoubtful = false;
+    // For digitsWrong: which of them is beyond the largest double, so that
+    // no double shows its six digits.
+    bool xBeyond = false;
+    bool yBeyond = false;
     // When it is known and the determinant is not 0.
     std::optional<ExactDigits> exact;
     // For noSolution and infinitelyManySolutions.

@@ -26,7 +26,10 @@ struct ZeroDeterminant {
     RoundedQuotient value;
 };
 
-// For a solution known exactly whose determinant is 0.
-ZeroDeterminant classifyZeroDeterminant(const TypedPair& typed, const ExactSolution& exact);
+// For numbers typed whose determinant is exactly 0, given whether both
+// numerators, Y1·Q − Y2·K and A·Y2 − B·Y1, are exactly 0 (which decides
+// unless every coefficient is 0). A quotient of a number not held is
+// never exact: the kept digits give it.
+ZeroDeterminant classifyZeroDeterminant(const TypedPair& typed, bool numeratorsZero);
 
 }  // namespace cramer

@@ -31,7 +31,6 @@ NO_ROOT = "cramer: no unique solution: the determinant is 0\n"
 NO_ROOT_TYPED = "cramer: no unique solution: the determinant of the numbers typed is 0\n"
 WITHIN_ROUNDING = ("cramer: the determinant is 0 within rounding: the solution shown is not"
                    " reliable\n")
-OUT_OF_RANGE = "cramer: the solution is out of the range of a double\n"
 NAMES = ("A", "K", "Y1", "B", "Q", "Y2")  # in the order they are asked for
 
 
@@ -55,6 +54,7 @@ def cannot_read(name, why, largest=None):
 
 
 UTF16 = cannot_read("A", "the input is UTF-16 text; save it as UTF-8")
+BELOW_NORMAL = "is below the smallest normal double, about 2.22507e-308"
 FORTY = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN"  # 40 bytes, the most a quote holds
 
 
@@ -63,16 +63,16 @@ def exactly(x, y):
     return f": for the numbers typed, x = {x} and y = {y}\n"
 
 
-def not_reliable(operation, what, x, y):
-    return f"cramer: {operation} {what} a double: the solution shown is not reliable" + exactly(x, y)
+def wrong(unknowns, x, y, operation=None):
+    """The digits of unknowns shown are wrong, with the operation out of
+    range on the way to them, as "A*Q overflows"."""
+    return (f"cramer: the digits of {unknowns} shown are wrong"
+            + (f" ({operation} a double)" if operation else "") + exactly(x, y))
 
 
-def out_of_range(x, y):
-    return OUT_OF_RANGE.rstrip("\n") + exactly(x, y)
-
-
-def wrong(unknowns, x, y):
-    return f"cramer: the digits of {unknowns} shown are wrong" + exactly(x, y)
+def beyond(unknowns, x, y):
+    verb = "are" if " and " in unknowns else "is"
+    return f"cramer: {unknowns} {verb} beyond the largest double" + exactly(x, y)
 
 
 def parallel(factor, rounded=""):
@@ -181,36 +181,36 @@ CASES = [
     ("each_sum_rounded_to_double", "-0.4 1 -0 -3.4 -6.9 1.7\n", "each_sum_rounded_to_double", 0, ""),
     # The products are in range; the quotient is not.
     ("quotient_overflows", "1e-200 0 1e200 0 1 1\n", "quotient_overflows", 2,
-     out_of_range("1e+400", 1)),
+     beyond("x", "1e+400", 1)),
     ("quotient_overflows_too", "1e-150 0 1e200 0 1e-150 1\n", "quotient_overflows_too", 2,
-     out_of_range("1e+350", "1e+150")),
+     beyond("x", "1e+350", "1e+150")),
     ("quotient_underflows", "1e200 0 1e-200 0 1 1\n", "quotient_underflows", 2,
-     out_of_range("1e-400", 1)),
+     wrong("x", "1e-400", 1)),
     # A subnormal determinant from normal products is exact, and so are
     # x = 1 and y = -0: the numbers as typed, worked exactly, say so,
     # though their rounding to doubles is of the size of the determinant.
     ("subnormal_determinant", SUBNORMAL_DET, "subnormal_determinant", 0, ""),
-    # Something on the way to the solution left the range of a double: the
-    # solution shown is not to be trusted, whatever it looks like.
+    # Something on the way to the solution left the range of a double: it
+    # is named beside the values it made wrong (and never beside right ones).
     ("products_overflow", "1e200 1e200 1 1e200 1e200 1\n", "products_overflow", 2,
      same_line("x and y with 1e+200x + 1e+200y = 1",
               " (A*Q overflows a double, and the determinant shown is -nan)")),
     ("product_overflows_answer_zero", "1e300 1 1 -1e300 1e300 1\n",
      "product_overflows_answer_zero", 2,
-     not_reliable("A*Q", "overflows", "1e-300", "2e-300")),
+     wrong("x and y", "1e-300", "2e-300", "A*Q overflows")),
+    # y is exactly 0, and shown as 0 all the same.
     ("negative_product_overflows", "1e200 1e200 1 1e200 -1e200 1\n",
-     "negative_product_overflows", 2,
-     not_reliable("A*Q", "overflows", "1e-200", 0)),
+     "negative_product_overflows", 2, wrong("x", "1e-200", 0, "A*Q overflows")),
     ("in_range_solution_product_overflows", "2 3 8 1 -1 1e308\n",
      "in_range_solution_product_overflows", 2,
-     not_reliable("Y2*K", "overflows", "6e+307", "-4e+307")),
+     wrong("x and y", "6e+307", "-4e+307", "Y2*K overflows")),
+    # x is exactly 0, and 0 / inf shows it right; y is -nan.
     ("determinant_overflows", "1e308 1 1 -1e308 1 1\n", "determinant_overflows", 2,
-     not_reliable("A*Q - B*K", "overflows", 0, 1)),
+     wrong("y", 0, 1, "A*Q - B*K overflows")),
     ("product_underflows", "1e-160 0 1 0 1e-160 1\n", "product_underflows", 2,
-     not_reliable("A*Q", "underflows", "1e+160", "1e+160")),
+     wrong("x and y", "1e+160", "1e+160", "A*Q underflows")),
     ("product_underflows_to_zero", "1e-300 0 1e-300 0 1e-300 1e-300\n",
-     "product_underflows_to_zero", 2,
-     not_reliable("A*Q", "underflows", 1, 1)),
+     "product_underflows_to_zero", 2, ROUNDED_TO_ZERO.rstrip("\n") + exactly(1, 1)),
     # A number runs into something that is neither white space nor the end
     # of the input: a typo, status 1, wherever it stands. The report shows
     # what the stream read (3.5.2 is A = 3.5 and K = .2); where a later read
@@ -243,7 +243,7 @@ CASES = [
     ("ends_in_an_exponent_marker", "2 3 8 1 -1 1e", "ends_in_an_exponent_marker", 1,
      not_a_number("Y2", "1e", 'the exponent has no digits: type them after "e", or leave out the "e"')),
     ("exponent_shown_whole", "2.225073858507201e-308 1 1 1 1 1\n", "empty_input", 1,
-     cannot_read("A", '"2.225073858507201e-308" is too small for a double')),
+     cannot_read("A", '"2.225073858507201e-308" ' + BELOW_NORMAL)),
     # UTF-16, as older Notepad saves "Unicode": named, in either byte order.
     ("utf16_little_endian", "\ufeff2 3 8 1 -1 -1\n".encode("utf-16-le"),
      "empty_input", 1, UTF16),
@@ -260,10 +260,10 @@ CASES = [
     ("too_large", "1 1 1 1 1e400 1\n", "too_large", 1,
      cannot_read("Q", '"1e400" is too large for a double', largest="")),
     ("too_small", "1 1e-400 5 1 1 1\n", "too_small", 1,
-     cannot_read("K", '"1e-400" is too small for a double')),
+     cannot_read("K", '"1e-400" ' + BELOW_NORMAL)),
     ("just_below_smallest_normal", "2.2250738585072013e-308 1 1 1 1 1\n",
      "just_below_smallest_normal", 1,
-     cannot_read("A", '"2.2250738585072013e-308" is too small for a double')),
+     cannot_read("A", '"2.2250738585072013e-308" ' + BELOW_NORMAL)),
     # The numbers typed decide what is exactly 0, in products past 64 bits
     # and beside a number not held exactly: the same left side twice, one
     # equation typed twice, a column of zeros.

@@ -76,6 +76,36 @@ TEST(RoundQuotient, RoundsTheExactValue) {
     }
 }
 
+// A number as typed, rounded to six digits: past the kept digits, from
+// them and the non-zero digit after them, which decides a halfway point.
+TEST(RoundTyped, HeldAndNotHeld) {
+    const auto past = [](const std::string& digits) {
+        return digits + std::string(1000 - digits.size(), '0') + "1";
+    };
+    const struct {
+        std::string text;
+        const char* nearest;
+        bool halfway;
+        bool exact;
+    } cases[] = {
+        {"1.000005", "1", true, false},
+        {"1.25", "1.25", false, true},
+        {"-0", "0", false, true},
+        {past("1.000005"), "1.00001", false, false},
+        {past("-1.000005"), "-1.00001", false, false},
+        {past("1.0000049") + "e300", "1e+300", false, false},
+        {past("9.999995"), "10", false, false},
+        {"0." + past("0000" + std::string(799, '3')) + "e-300", "3.33333e-305", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        const RoundedQuotient q = cramer::roundTyped(StringInput(c.text).scan().typed);
+        EXPECT_EQ(text(q.nearest), c.nearest);
+        EXPECT_EQ(q.halfway, c.halfway);
+        EXPECT_EQ(q.exact, c.exact);
+    }
+}
+
 // Numbers of 19 digits at both ends of the double range: the widest
 // spread of exponents, within the capacity, worked out to the last digit.
 TEST(SolveExactly, TheWidestSpreadOfExponents) {

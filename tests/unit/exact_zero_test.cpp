@@ -62,15 +62,68 @@ TEST(ExactZero, DifferenceOfProductsIsZero) {
         {"0", "1.2345678901234567890123", "2.5", "1.2345678901234567890123", Zero::no},
         {"1.00000000000000000001", "1", "1", "1", Zero::no},
         {"1.00000000000000000001", "1", "1.00000000000000000001", "1", Zero::yes},
-        // A non-zero digit past the 800 kept: not held.
-        {digits801, "1", "1", "1", Zero::unknown},
-        {digits801, "1", digits801, "1", Zero::unknown},
+        // A number of more than 19 digits first, of fewer after it.
+        {"10000000000000000002", "1", "2", "5000000000000000001", Zero::yes},
+        {"10000000000000000002", "1", "2", "5000000000000000002", Zero::no},
         {digits800, "3", "3", digits800, Zero::yes},
         {digits800, "3", "3.0000000000000000000003", digits800, Zero::no},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + "*" + c.b + " - " + c.c + "*" + c.d);
         EXPECT_EQ(cramer::differenceIsZero(typed(c.a), typed(c.b), typed(c.c), typed(c.d)), c.zero);
+    }
+}
+
+// Beside a number with a non-zero digit past the 800 kept, which lies
+// strictly between its kept digits and one unit of the last of them more:
+// not known at a glance; past the kept digits, not 0 when it is not for
+// any digits that may follow, and never known to be 0.
+TEST(ExactZero, PastTheKeptDigits) {
+    const std::string nines = "0." + std::string(800, '9');  // 1 − 1e-800, held
+    const std::string justBelowOne = nines + "1";            // between it and 1
+    const std::string fiveSixths = "0.8" + std::string(999, '3');
+    const std::string moreThanFiveSixths = "0.8" + std::string(798, '3') + "4" + "1";
+    const struct {
+        std::string a;
+        std::string b;
+        std::string c;
+        std::string d;
+        Zero zero;
+    } cases[] = {
+        // (1, 1 + 1e-799) − 1: above 0, its low end 0 itself.
+        {digits801, "1", "1", "1", Zero::no},
+        {"1", digits801, "1", "1", Zero::no},
+        {"1", "1", digits801, "1", Zero::no},
+        {"1", "1", "1", digits801, Zero::no},
+        // (1 − 1e-800, 1) − 1: below 0, its high end 0 itself.
+        {justBelowOne, "1", "1", "1", Zero::no},
+        {justBelowOne, "1", nines, "1", Zero::no},
+        // Negative factors: the product's ends change places.
+        {"-" + digits801Text, "1", "-1", "1", Zero::no},
+        {"-" + digits801Text, "-1", "1", "1", Zero::no},
+        {"-" + digits801Text, "1", "1", "-1", Zero::no},
+        // The same number twice, 0 only if their unkept digits agree.
+        {digits801, "1", digits801, "1", Zero::unknown},
+        {digits801, "2", "2", digits801, Zero::unknown},
+        // 3·K − 2.5·1 with K = 5/6 to 1000 digits: 3·K may be 2.5 as far
+        // as its kept digits go; with K's 800th digit one more, not.
+        {fiveSixths, "3", "2.5", "1", Zero::unknown},
+        {moreThanFiveSixths, "3", "2.5", "1", Zero::no},
+        // A factor typed as 0 decides, on one side or both.
+        {"0", digits801, "0", "7", Zero::yes},
+        {"0", digits801, "1", digits801, Zero::no},
+        // Far apart: 1 of 1e-300 beside a number of 801 digits.
+        {digits801, "1e-300", "1", "1e-300", Zero::no},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.a + "*" + c.b + " - " + c.c + "*" + c.d).substr(0, 80));
+        const TypedDecimal a = typed(c.a);
+        const TypedDecimal b = typed(c.b);
+        const TypedDecimal ct = typed(c.c);
+        const TypedDecimal d = typed(c.d);
+        EXPECT_EQ(cramer::differenceIsZeroPastKeptDigits(a, b, ct, d), c.zero);
+        const bool zeroTyped = c.a == "0" || c.b == "0" || c.c == "0" || c.d == "0";
+        EXPECT_EQ(cramer::differenceIsZero(a, b, ct, d), zeroTyped ? c.zero : Zero::unknown);
     }
 }
 

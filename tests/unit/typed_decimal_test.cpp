@@ -65,32 +65,38 @@ std::string digitsOf(const TypedDecimal& t) {
 }
 
 // Past 19 digits, every digit up to the 800th is held, nine to a chunk;
-// a non-zero digit after them is not.
+// a number with a non-zero digit after them is not, and keeps them all
+// the same, with the power of ten of the 800th.
 TEST(TypedDecimal, LongNumbersHeldToTheLastKeptDigit) {
     const struct {
         std::string text;
         bool known;
         std::string digits;
         int exponent;
+        int cutUnitExponent;  // for a number not held
     } cases[] = {
-        {"12345678901234567891", true, "12345678901234567891", 0},
-        {"-0.000123456789012345678900e-3", true, "1234567890123456789", -25},  // 19 again
-        {"1234567890.1234567890123456789000", true, "12345678901234567890123456789", -19},
-        {"1000000000000000000000000001e270", true, "1000000000000000000000000001", 270},
-        {digits800Text, true, "1" + std::string(798, '0') + "1", -799},
-        {digits800Text + "000000", true, "1" + std::string(798, '0') + "1", -799},
-        {"7" + std::string(799, '3') + "e-1000", true, "7" + std::string(799, '3'), -1000},
-        {digits801Text, false, "", 0},
-        {"9" + std::string(800, '0') + "1", false, "", 0},
+        {"12345678901234567891", true, "12345678901234567891", 0, 0},
+        {"-0.000123456789012345678900e-3", true, "1234567890123456789", -25, 0},  // 19 again
+        {"1234567890.1234567890123456789000", true, "12345678901234567890123456789", -19, 0},
+        {"1000000000000000000000000001e270", true, "1000000000000000000000000001", 270, 0},
+        {digits800Text, true, "1" + std::string(798, '0') + "1", -799, 0},
+        {digits800Text + "000000", true, "1" + std::string(798, '0') + "1", -799, 0},
+        {"7" + std::string(799, '3') + "e-1000", true, "7" + std::string(799, '3'), -1000, 0},
+        {digits801Text, false, "1", 0, -799},
+        {"9" + std::string(800, '0') + "1e-700", false, "9", 101, -698},
+        {"-0.00" + std::string(801, '7') + "e-5", false, std::string(800, '7'), -807, -807},
+        {"12345678901234567891" + std::string(780, '0') + "5e-700", false, "12345678901234567891",
+         81, -699},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
         const TypedDecimal t = typed(c.text);
         ASSERT_EQ(t.known, c.known);
-        if (c.known) {
-            EXPECT_EQ(digitsOf(t), c.digits);
-            EXPECT_EQ(t.exponent, c.exponent);
-            EXPECT_EQ(t.longCount == 0, c.digits.size() <= TypedDecimal::wordDigits);
+        EXPECT_EQ(digitsOf(t), c.digits);
+        EXPECT_EQ(t.exponent, c.exponent);
+        EXPECT_EQ(t.longCount == 0, c.digits.size() <= TypedDecimal::wordDigits);
+        if (!c.known) {
+            EXPECT_EQ(t.cutUnitExponent(), c.cutUnitExponent);
         }
     }
 }

@@ -62,7 +62,8 @@ TEST(ZeroDeterminant, Classified) {
         const cramer::ExactSolution exact = cramer::solveExactly(typed);
         ASSERT_TRUE(exact.known);
         ASSERT_TRUE(exact.det.isZero());
-        const ZeroDeterminant zero = cramer::classifyZeroDeterminant(typed, exact);
+        const ZeroDeterminant zero =
+            cramer::classifyZeroDeterminant(typed, exact.xNum.isZero() && exact.yNum.isZero());
         EXPECT_EQ(zero.solvable, c.solvable);
         EXPECT_EQ(zero.shape, c.shape);
         if (c.shape == Shape::multiple) {
@@ -76,6 +77,41 @@ TEST(ZeroDeterminant, Classified) {
                 EXPECT_EQ(zero.value.nearest, cramer::sixDigitsOf(c.value));
             }
         }
+    }
+}
+
+// Beside a number not held, a quotient of it is about the quotient of its
+// kept digits, never exact; a quotient of 0 by it is 0, exactly.
+TEST(ZeroDeterminant, QuotientsOfNumbersNotHeld) {
+    const std::string past = "1." + std::string(799, '0') + "1";  // 801 digits
+    const std::string q = "2.5";
+    {
+        // 0·x + K·y = 1, 0·x + 2.5·y = 3: the factor 2.5 / K, about 2.5.
+        const cramer::TypedPair typed = typedPair({"0", past.c_str(), "1", "0", q.c_str(), "3"});
+        const ZeroDeterminant zero = cramer::classifyZeroDeterminant(typed, false);
+        EXPECT_FALSE(zero.solvable);
+        EXPECT_EQ(zero.shape, Shape::multiple);
+        EXPECT_EQ(zero.factor.nearest, cramer::sixDigitsOf(2.5));
+        EXPECT_FALSE(zero.factor.exact);
+    }
+    {
+        // 0 = 0, then 0·x + 2.5·y = Y2, Y2 past the kept digits: every x,
+        // with y about 0.4.
+        const cramer::TypedPair typed = typedPair({"0", "0", "0", "0", q.c_str(), past.c_str()});
+        const ZeroDeterminant zero = cramer::classifyZeroDeterminant(typed, true);
+        EXPECT_TRUE(zero.solvable);
+        EXPECT_EQ(zero.shape, Shape::firstZero);
+        EXPECT_TRUE(zero.xFree);
+        EXPECT_EQ(zero.value.nearest, cramer::sixDigitsOf(0.4));
+        EXPECT_FALSE(zero.value.exact);
+    }
+    {
+        // K·y = 0 and Q·y = 0: y = 0 exactly, whatever K.
+        const cramer::TypedPair typed = typedPair({"0", past.c_str(), "0", "0", q.c_str(), "0"});
+        const ZeroDeterminant zero = cramer::classifyZeroDeterminant(typed, true);
+        EXPECT_TRUE(zero.xFree);
+        EXPECT_TRUE(zero.value.nearest.isZero());
+        EXPECT_TRUE(zero.value.exact);
     }
 }
 
