@@ -26,11 +26,12 @@ both ways:
   every difference is exactly 0 as typed (and computed so) or cancels
   little, with x and y well away from a six-digit halfway point.
 
-The systems of the first tables run through cramer itself, one run each;
-the larger tables (subnormal solutions, products out of range, numbers
-past 800 digits) through outcome_batch, which judges many systems in one
-process as cramer does, and which must agree with cramer on a share of
-them.
+The systems that decide a message run through cramer itself, one run
+each; the seeded tables (and the larger ones: subnormal solutions,
+products out of range, numbers past 800 digits) through outcome_batch,
+which judges many systems in one process as cramer does, and which must
+agree with cramer on one system in twenty: under an emulator each start of
+cramer costs far more than its work.
 
     exact_digits_test.py CRAMER OUTCOME_BATCH --emulator [EMULATOR...]
 
@@ -1310,18 +1311,13 @@ def solve_each(systems):
         return list(pool.map(solve, systems))
 
 
-CROSS_CHECKED = 60  # one batch system in this many runs through cramer itself too
+CROSS_CHECKED = 20  # one batch system in this many runs through cramer itself too
 
 
 class ExactDigits(unittest.TestCase):
-    def test_seeded_systems(self):
-        systems = seeded_systems()
-        found, table = check(systems, solve_each(systems))
-        print_table(table)
-        self.assertEqual(found, [])
-
-    def test_batch_tables(self):
-        systems = batch_systems()
+    def check_in_batches(self, systems):
+        """The systems through outcome_batch, checked; a share of them
+        through cramer itself too, which must give the same."""
         answers = solve_batch(systems)
         found, table = check(systems, answers)
         print_table(table)
@@ -1330,6 +1326,12 @@ class ExactDigits(unittest.TestCase):
         for system, answer, own in zip(sample, answers[::CROSS_CHECKED], solve_each(sample)):
             with self.subTest(system.line[:200]):
                 self.assertEqual(own, answer)
+
+    def test_seeded_systems(self):
+        self.check_in_batches(seeded_systems())
+
+    def test_batch_tables(self):
+        self.check_in_batches(batch_systems())
 
     def test_deciding_systems(self):
         rows = EXACT + BOUNDED + TYPED + PAST_KEPT
