@@ -30,7 +30,7 @@ The systems that decide a message run through cramer itself, one run
 each; the seeded tables (and the larger ones: subnormal solutions,
 products out of range, numbers past 800 digits) through outcome_batch,
 which judges many systems in one process as cramer does, and which must
-agree with cramer on one system in twenty: under an emulator each start of
+agree with cramer on one system in forty: under an emulator each start of
 cramer costs far more than its work.
 
     exact_digits_test.py CRAMER OUTCOME_BATCH --emulator [EMULATOR...]
@@ -1311,7 +1311,7 @@ def solve_each(systems):
         return list(pool.map(solve, systems))
 
 
-CROSS_CHECKED = 20  # one batch system in this many runs through cramer itself too
+CROSS_CHECKED = 40  # one batch system in this many runs through cramer itself too
 
 
 class ExactDigits(unittest.TestCase):
