@@ -273,7 +273,8 @@ class Terminal:
             if self.process.poll() is not None:
                 raise AssertionError(f"cramer ended ({self.process.returncode}) before {what}")
             time.sleep(0.01)
-        raise AssertionError(f"timed out waiting for {what}")
+        raise AssertionError(f"timed out waiting for {what}; the terminal was last sent "
+                             f"{bytes(self.shown[-400:])!r}")
 
     def is_raw(self):
         """Whether the terminal takes each byte at once: the key wait."""
