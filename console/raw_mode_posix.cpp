@@ -33,8 +33,14 @@ RawMode::RawMode(int fd, const termios& saved) : fd_(fd), saved_(saved) {
     if (!foreground) {
         // Stopped by SIGTTOU, as any terminal program started in the
         // background, until it is brought to the foreground; the handlers
-        // can end it meanwhile.
+        // can end it meanwhile. Once the call has set raw mode, what is
+        // typed is the key.
+        TerminalSignals::beginSettingRaw();
         active_ = setSettings(fd, raw);
+        const HandledSignalsBlocked blocked;
+        if (TerminalSignals::endSettingRaw() && active_ && ground(fd) == Ground::foreground) {
+            active_ = setSettings(fd, raw);  // a stop just after the call put them back
+        }
     }
 }
 

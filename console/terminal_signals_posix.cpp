@@ -9,16 +9,22 @@ namespace {
 
 // What the handlers need, in one object. A handler is given nothing but
 // the signal number, so what it reads must be static. A handler reads the
-// members and writes none; it makes only calls that are safe in a handler
-// (tcgetpgrp, getpgrp, tcsetattr, sigaction, raise). The members are
-// written only with the handled signals blocked, so a handler never sees
-// the termios members half written; the flags are volatile sig_atomic_t
-// all the same, as a value a handler reads must be.
+// members and writes none but stoppedWhileSetting; it makes only calls that
+// are safe in a handler (tcgetpgrp, getpgrp, tcsetattr, sigaction, raise).
+// The termios members are written only with the handled signals blocked,
+// so a handler never sees them half written; the flags are volatile
+// sig_atomic_t, as a value a handler reads or writes must be.
 struct HandlerState {
     // The terminal, -1 outside the wait.
     volatile std::sig_atomic_t terminal = -1;
     // Whether Ctrl+Z's signal is caught (not when the caller ignores it).
     volatile std::sig_atomic_t catchingStop = 0;
+    // Whether raw mode is being set from the background, where the call
+    // stops the process until it is in the foreground and then sets the
+    // terminal raw itself, as it goes on.
+    volatile std::sig_atomic_t settingRaw = 0;
+    // Whether a stop put the settings back while they were being set so.
+    volatile std::sig_atomic_t stoppedWhileSetting = 0;
     termios saved{};  // the settings to put back
     termios raw{};    // the raw ones to set again after a stop
 };
@@ -50,6 +56,9 @@ void restoreUnlessInBackground() {
     const int fd = state.terminal;
     if (fd >= 0 && ground(fd) != Ground::background) {
         (void)restoreSettings(fd, state.saved);
+        if (state.settingRaw != 0) {
+            state.stoppedWhileSetting = 1;
+        }
     }
 }
 
@@ -72,8 +81,11 @@ extern "C" void rawAgain(int /*signalNumber*/) {
     if (state.catchingStop != 0) {
         setHandler(SIGTSTP, restoreAndStop);
     }
+    // While raw mode is being set from the background, the call does it as
+    // it goes on: set here too, what is typed in between would be thrown
+    // away by the call's own flush.
     const int fd = state.terminal;
-    if (fd >= 0 && ground(fd) == Ground::foreground) {
+    if (fd >= 0 && state.settingRaw == 0 && ground(fd) == Ground::foreground) {
         (void)setSettings(fd, state.raw);
     }
     errno = savedErrno;
@@ -120,6 +132,16 @@ void TerminalSignals::follow(int fd, const termios& saved, const termios& raw) {
             state.catchingStop = caught ? 1 : 0;
         }
     }
+}
+
+void TerminalSignals::beginSettingRaw() {
+    state.stoppedWhileSetting = 0;
+    state.settingRaw = 1;
+}
+
+bool TerminalSignals::endSettingRaw() {
+    state.settingRaw = 0;
+    return state.stoppedWhileSetting != 0;
 }
 
 void TerminalSignals::stopFollowing() { state.terminal = -1; }

@@ -41,6 +41,13 @@ public:
     // The handlers caught for fd, which goes back to saved and is raw with
     // raw (set again after a stop).
     void follow(int fd, const termios& saved, const termios& raw);
+    // Around setting raw mode from the background, which stops the process
+    // until it is in the foreground and then sets it as it goes on: the
+    // continue after that stop leaves the terminal to the call. The end,
+    // called with the handled signals blocked, says whether a stop put the
+    // settings back meanwhile (just after the call had set them raw).
+    static void beginSettingRaw();
+    static bool endSettingRaw();
     // From here on the handlers leave the terminal alone (what they read
     // is static: see the .cpp).
     static void stopFollowing();
