@@ -297,8 +297,11 @@ class Terminal:
         the master side is given is handed to the line discipline later,
         by a kernel worker, but a select on the slave side waits for that
         hand-over. So what was typed is there for the next read, and is
-        not still on its way when the next step looks."""
-        os.write(self.master, data)
+        not still on its way when the next step looks. All of it: a write
+        the terminal does not take whole fails the test."""
+        written = os.write(self.master, data)
+        if written != len(data):
+            raise AssertionError(f"the terminal took {written} of {len(data)} bytes typed")
         select.select([self.slave], [], [], 0)
 
     def settings(self):
