@@ -40,6 +40,11 @@ SKIPPED = 77
 STRACE = shutil.which("strace")
 TRACED = "openat,open,ioctl,rt_sigprocmask,rt_sigaction,read,select,pselect6,getpgrp,fcntl"
 KEY = b"\x1b"  # a lone Esc: the wait also goes through its quiet-time select
+# How many times cramer makes a call that puts something back (the
+# terminal's settings, the signal mask) when it fails: a terminal left raw
+# leaves the shell without echo, so the call is tried again, but a fixed
+# number of times, so that a lasting fault still lets the wait end.
+RESTORE_TRIES = 3
 # A paste as the key: cramer reads a key 64 bytes at a time.
 PASTE = bytes(range(0x21, 0x7f)) * 200
 
@@ -272,6 +277,42 @@ class FaultInjection(unittest.TestCase):
                     self.assertEqual(result["mask"], {int(INHERITED)},
                                      "the signal mask during the wait")
         print("\n" + "\n".join(table), file=sys.stderr)
+
+    def tries(self, label):
+        """Where the calls are that try again what the call of this label
+        does, when it fails from then on: its own position first, then one
+        for each further try."""
+        name = label.split(": ")[1].split()[0]
+        result = run(f"{name}:error=EIO:when={self.position(label)}+")
+        return name, [position for call, _, position in calls_of_the_wait(result["trace"])
+                      if call == label or call.startswith(label + " #")]
+
+    def test_a_restore_failing_as_often_as_it_is_tried(self):
+        # What puts something back is tried RESTORE_TRIES times: failing
+        # one time fewer, then working, it puts it back; failing every
+        # time, it leaves it, and the wait ends all the same. Each try's
+        # calls of its kind fail (the C library's tcsetattr reads the
+        # settings before it sets them).
+        for label, put_back in (
+                ("going back: ioctl TCSETSF", lambda result: result["settings_back"]),
+                ("going raw: rt_sigprocmask SIG_SETMASK",
+                 lambda result: result["mask"] == {int(INHERITED)})):
+            name, tries = self.tries(label)
+            for failures in (RESTORE_TRIES - 1, RESTORE_TRIES):
+                with self.subTest(f"{label}, EIO {failures} times"):
+                    self.assertGreaterEqual(len(tries), failures, f"tried {len(tries)} times")
+                    result = run(f"{name}:error=EIO:when={tries[0]}..{tries[failures - 1]}")
+                    self.assertEqual(result["trace"].count("(INJECTED)"),
+                                     tries[failures - 1] - tries[0] + 1, "the faults injected")
+                    self.assertTrue(result["waited"])
+                    self.assertEqual(result["status"], 0)
+                    self.assertEqual(result["unread"], 0, "something was left for the shell")
+                    self.assertEqual(result["shown"], golden("worked_example"),
+                                     "the screen is not the report alone")
+                    self.assertEqual(put_back(result), failures < RESTORE_TRIES,
+                                     f"put back after {failures} failures"
+                                     if put_back(result) else
+                                     f"left after {failures} failures")
 
     def test_a_long_paste_as_the_key_while_every_restore_fails(self):
         # Pasted as the key, more than one read of the key takes: what
