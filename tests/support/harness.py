@@ -265,12 +265,18 @@ class Terminal:
             self.shown += chunk
 
     def wait_for(self, condition, what):
+        """Returns once condition holds. The program may end at any moment,
+        also just after condition was looked at: only a condition that does
+        not hold once it has ended fails the wait at once."""
         end = time.monotonic() + DEADLINE
         while time.monotonic() < end:
             self.pump()
             if condition():
                 return
             if self.process.poll() is not None:
+                self.pump()
+                if condition():
+                    return
                 raise AssertionError(f"cramer ended ({self.process.returncode}) before {what}")
             time.sleep(0.01)
         raise AssertionError(f"timed out waiting for {what}; the terminal was last sent "
