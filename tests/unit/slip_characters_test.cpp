@@ -1,9 +1,10 @@
 // The look-alike characters and the fraction characters of
 // message/slip_characters.cpp against the Unicode Character Database
-// (Debian's unicode-data; skipped where it is not installed): for every
-// code point, whether it has a row, of what kind, standing for which digit,
-// and with what name, from the data's general categories, properties,
-// digit values and names, not from a copy of the table.
+// (Debian's unicode-data; skipped where it is not installed, a failure
+// then under CI=true): for every code point, whether it has a row, of what
+// kind, standing for which digit, and with what name, from the data's
+// general categories, properties, digit values and names, not from a copy
+// of the table.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "continuous_integration.hpp"
 #include "message/slip_characters.hpp"
 #include "unicode_data.hpp"
 
@@ -238,6 +240,10 @@ std::string codePoint(char32_t c) {
 TEST(SlipCharacters, EveryCodePointAgainstTheUnicodeData) {
     const std::map<char32_t, Character>& characters = unicodeCharacters();
     if (characters.empty()) {
+        if (cramer::test::underContinuousIntegration()) {
+            FAIL() << "no Unicode data in " << dataDir
+                   << " (Debian's unicode-data), needed under CI";
+        }
         GTEST_SKIP() << "no Unicode data in " << dataDir << " (Debian's unicode-data)";
     }
     int wrong = 0;
@@ -286,6 +292,10 @@ TEST(SlipCharacters, EveryCodePointAgainstTheUnicodeData) {
 TEST(SlipCharacters, EveryFractionAgainstTheUnicodeData) {
     const std::map<char32_t, Character>& characters = unicodeCharacters();
     if (characters.empty()) {
+        if (cramer::test::underContinuousIntegration()) {
+            FAIL() << "no Unicode data in " << dataDir
+                   << " (Debian's unicode-data), needed under CI";
+        }
         GTEST_SKIP() << "no Unicode data in " << dataDir << " (Debian's unicode-data)";
     }
     int fractions = 0;
