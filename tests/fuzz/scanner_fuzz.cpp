@@ -7,8 +7,8 @@
 // must hold what was typed, from the characters the extraction took, read
 // again here one at a time: its sign, every significant digit, the power
 // of ten of the last one, and whether a non-zero digit comes past the
-// 800th significant one (then its digits are not held). Any difference
-// aborts.
+// 800th significant one (then it is not held, and its digits are the
+// first 800, with the power of ten of the 800th). Any difference aborts.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -28,12 +28,15 @@ std::string digitsOf(const cramer::TypedDecimal& typed) {
 
 // A number as its characters say: (negative ? -1 : 1) · digits · 10^exponent,
 // the digits without leading or trailing zeros ("0" for zero, with the
-// exponent 0), unless a non-zero digit comes past the 800th significant one.
+// exponent 0). With a non-zero digit past the 800th significant one, the
+// digits are its first 800 (without the zeros that end them), and
+// cutUnitExponent the power of ten of the 800th.
 struct AsTyped {
     bool negative = false;
     std::string digits;
     long long exponent = 0;
     bool pastTheKeptDigits = false;
+    long long cutUnitExponent = 0;
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -73,11 +76,21 @@ AsTyped asTyped(const std::string& taken) {
         return typed;
     }
     const std::size_t last = mantissa.find_last_not_of('0');
-    const std::string significant = mantissa.substr(first, last + 1 - first);
-    typed.pastTheKeptDigits = significant.size() > cramer::TypedDecimal::maxDigits;
-    typed.digits = significant;
-    typed.exponent =
+    std::string significant = mantissa.substr(first, last + 1 - first);
+    // The power of ten of the last significant digit.
+    const long long lastPower =
         exponent - digitsAfterPoint + static_cast<long long>(mantissa.size() - 1 - last);
+    constexpr std::size_t kept = cramer::TypedDecimal::maxDigits;
+    typed.pastTheKeptDigits = significant.size() > kept;
+    if (typed.pastTheKeptDigits) {
+        // Cut at the kept digits, then without the zeros that end them.
+        typed.cutUnitExponent = lastPower + static_cast<long long>(significant.size() - kept);
+        significant.resize(significant.find_last_not_of('0', kept - 1) + 1);
+    }
+    typed.exponent = typed.pastTheKeptDigits
+                         ? typed.cutUnitExponent + static_cast<long long>(kept - significant.size())
+                         : lastPower;
+    typed.digits = significant;
     return typed;
 }
 
@@ -87,8 +100,9 @@ std::string heldDiffers(const cramer::TypedDecimal& held, const AsTyped& typed) 
         return held.known ? "held, with a non-zero digit past the 800th"
                           : "not held, with no non-zero digit past the 800th";
     }
-    if (!held.known) {
-        return "";
+    if (!held.known && held.cutUnitExponent() != typed.cutUnitExponent) {
+        return "the power of ten of the 800th digit: " + std::to_string(held.cutUnitExponent()) +
+               " held, " + std::to_string(typed.cutUnitExponent) + " typed";
     }
     if (held.negative != typed.negative) {
         return "the sign";
