@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/select.h>
 #include <unistd.h>
 
@@ -32,21 +33,41 @@ bool moreBytesSoon(int fd) {
            }) > 0;
 }
 
+// At most this much of what came with a keystroke is read and dropped: a
+// terminal that never stops sending does not hold the wait.
+constexpr std::size_t mostDropped = std::size_t{1} << 20U;
+
+// What came with the keystroke and is still unread (the rest of a paste,
+// however long) is read and dropped, without waiting for more: so nothing
+// of it is left for the shell, even when the settings cannot be put back
+// (putting them back flushes it too). Read with the descriptor made
+// non-blocking, which is this wait's own; when that fails, nothing is
+// read, as a read could wait.
+void dropTheRest(int fd) {
+    const int flags = retryInterrupted([fd] { return ::fcntl(fd, F_GETFL); });
+    if (flags < 0 ||
+        retryInterrupted([fd, flags] { return ::fcntl(fd, F_SETFL, flags | O_NONBLOCK); }) < 0) {
+        return;
+    }
+    std::array<char, 4096> rest{};
+    for (std::size_t dropped = 0; dropped < mostDropped;) {
+        const ssize_t count =
+            retryInterrupted([fd, &rest] { return ::read(fd, rest.data(), rest.size()); });
+        if (count <= 0) {
+            return;  // nothing more now (EAGAIN), the end, or an error
+        }
+        dropped += static_cast<std::size_t>(count);
+    }
+}
+
 }  // namespace
 
 bool readKeystroke(int fd) {
     std::string bytes;
-    for (;;) {
-        // The bytes read past the keystroke are flushed when the settings
-        // are put back.
-        if (!bytes.empty()) {
-            if (keystrokeLength(bytes, false).complete) {
-                return true;
-            }
-            if (!moreBytesSoon(fd)) {
-                return keystrokeLength(bytes, true).complete;  // taken as it stands
-            }
-        }
+    // Read until the bytes make a whole keystroke, or until no more come
+    // within the quiet interval after one that has begun: then they are
+    // taken as they stand.
+    while (bytes.empty() || (!keystrokeLength(bytes, false).complete && moreBytesSoon(fd))) {
         std::array<char, 64> chunk{};
         const ssize_t count =
             retryInterrupted([fd, &chunk] { return ::read(fd, chunk.data(), chunk.size()); });
@@ -55,6 +76,8 @@ bool readKeystroke(int fd) {
         }
         bytes.append(chunk.data(), static_cast<std::size_t>(count));
     }
+    dropTheRest(fd);  // the bytes read past the keystroke go with it
+    return true;
 }
 
 }  // namespace cramer

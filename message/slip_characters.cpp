@@ -16,7 +16,7 @@ struct Row {
     char32_t last;
     Kind kind;
     int value;
-    // The name itself, not a pointer to it: a table of 153 pointers would
+    // The name itself, not a pointer to it: a table of 158 pointers would
     // cost every run their relocation at start-up, message or not.
     char name[40];  // NOLINT(modernize-avoid-c-arrays): initialized from the literal
 };
@@ -24,13 +24,16 @@ struct Row {
 constexpr int superscriptMinus = LookAlike::superscriptMinus;
 constexpr int superscriptPlus = LookAlike::superscriptPlus;
 
-// In order of code point, for a binary search; runs never overlap (the unit
-// test holds a row at both ends of each). The minus signs and hyphens are
-// every dash (Unicode's Pd) but the wavy and vertical ones, with the signs
-// of mathematics; the spaces are Unicode's white space beyond ASCII; the
-// invisible characters are the format characters and fillers that draw
-// nothing; the digits are every decimal digit (Nd) of another script.
-constexpr std::array<Row, 153> rows{{
+// In order of code point, for a binary search; runs never overlap. The
+// minus signs and hyphens are every dash (Unicode's Pd) but the wavy and
+// vertical ones, with the signs of mathematics; the spaces are Unicode's
+// white space beyond ASCII; the invisible characters are the
+// default-ignorable ones (the format characters, fillers and variation
+// selectors, which draw nothing); the digits are every decimal digit (Nd)
+// of another script. tests/unit/slip_characters_test.cpp looks up every
+// code point and checks its row, or its lack of one, against the Unicode
+// data.
+constexpr std::array<Row, 158> rows{{
     {0x0085, 0x0085, Kind::space, 0, "a next-line control"},
     {0x00A0, 0x00A0, Kind::space, 0, "a no-break space"},
     {0x00AD, 0x00AD, Kind::invisible, 0, "a soft hyphen"},
@@ -158,6 +161,7 @@ constexpr std::array<Row, 153> rows{{
     {0xFFA0, 0xFFA0, Kind::invisible, 0, "a half-width Hangul filler"},
     {0x104A0, 0x104A9, Kind::digit, 0, "an Osmanya digit"},
     {0x10D30, 0x10D39, Kind::digit, 0, "a Hanifi Rohingya digit"},
+    {0x10EAD, 0x10EAD, Kind::minus, 0, "a Yezidi hyphenation mark"},
     {0x11066, 0x1106F, Kind::digit, 0, "a Brahmi digit"},
     {0x110F0, 0x110F9, Kind::digit, 0, "a Sora Sompeng digit"},
     {0x11136, 0x1113F, Kind::digit, 0, "a Chakma digit"},
@@ -173,12 +177,16 @@ constexpr std::array<Row, 153> rows{{
     {0x11C50, 0x11C59, Kind::digit, 0, "a Bhaiksuki digit"},
     {0x11D50, 0x11D59, Kind::digit, 0, "a Masaram Gondi digit"},
     {0x11DA0, 0x11DA9, Kind::digit, 0, "a Gunjala Gondi digit"},
+    {0x11F50, 0x11F59, Kind::digit, 0, "a Kawi digit"},
     {0x16A60, 0x16A69, Kind::digit, 0, "a Mro digit"},
     {0x16AC0, 0x16AC9, Kind::digit, 0, "a Tangsa digit"},
     {0x16B50, 0x16B59, Kind::digit, 0, "a Pahawh Hmong digit"},
+    {0x1BCA0, 0x1BCA3, Kind::invisible, 0, "a shorthand format control"},
+    {0x1D173, 0x1D17A, Kind::invisible, 0, "a musical format control"},
     {0x1D7CE, 0x1D7FF, Kind::digit, 0, "a mathematical digit"},  // five styles of 0 to 9
     {0x1E140, 0x1E149, Kind::digit, 0, "a Nyiakeng Puachue Hmong digit"},
     {0x1E2F0, 0x1E2F9, Kind::digit, 0, "a Wancho digit"},
+    {0x1E4F0, 0x1E4F9, Kind::digit, 0, "a Nag Mundari digit"},
     {0x1E950, 0x1E959, Kind::digit, 0, "an Adlam digit"},
     {0x1FBF0, 0x1FBF9, Kind::digit, 0, "a segmented digit"},
     {0xE0001, 0xE0001, Kind::invisible, 0, "a language tag"},

@@ -10,7 +10,9 @@ namespace cramer {
 // significant first, on the stack. A word is 64 bits where the compiler
 // has a 128-bit integer for the product of two, and 32 bits with plain
 // 64-bit arithmetic elsewhere (32-bit targets); the numbers, and every
-// result, are the same either way.
+// result, are the same either way. CRAMER_BIG_NATURAL_32_BIT_WORDS asks for
+// 32-bit words everywhere: the unit tests build them so beside the 64-bit
+// ones, so that both run on every machine.
 //
 // Why the capacity is enough for the exact solution: a coefficient held
 // as typed (up to 800 significant digits, the scanner's) that reads as a
@@ -35,7 +37,7 @@ namespace cramer {
 // an assert where asserts are kept (the sanitize workflow).
 class BigNatural {
 public:
-#if defined(__SIZEOF_INT128__)
+#if defined(__SIZEOF_INT128__) && !defined(CRAMER_BIG_NATURAL_32_BIT_WORDS)
     using Word = std::uint64_t;
     __extension__ using DoubleWord = unsigned __int128;
 #else
@@ -75,6 +77,9 @@ public:
     bool divideSmallQuotient(const BigNatural& divisor, std::uint32_t& quotient);
 
     friend int compare(const BigNatural& a, const BigNatural& b);
+    // The unit tests' way to write a number's words literally and to read
+    // them back (tests/unit/big_natural_test.cpp).
+    friend struct BigNaturalWords;
 
 private:
     void append(Word word);

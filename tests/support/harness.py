@@ -265,12 +265,18 @@ class Terminal:
             self.shown += chunk
 
     def wait_for(self, condition, what):
+        """Returns once condition holds. The program may end at any moment,
+        also just after condition was looked at: only a condition that does
+        not hold once it has ended fails the wait at once."""
         end = time.monotonic() + DEADLINE
         while time.monotonic() < end:
             self.pump()
             if condition():
                 return
             if self.process.poll() is not None:
+                self.pump()
+                if condition():
+                    return
                 raise AssertionError(f"cramer ended ({self.process.returncode}) before {what}")
             time.sleep(0.01)
         raise AssertionError(f"timed out waiting for {what}; the terminal was last sent "
@@ -297,8 +303,11 @@ class Terminal:
         the master side is given is handed to the line discipline later,
         by a kernel worker, but a select on the slave side waits for that
         hand-over. So what was typed is there for the next read, and is
-        not still on its way when the next step looks."""
-        os.write(self.master, data)
+        not still on its way when the next step looks. All of it: a write
+        the terminal does not take whole fails the test."""
+        written = os.write(self.master, data)
+        if written != len(data):
+            raise AssertionError(f"the terminal took {written} of {len(data)} bytes typed")
         select.select([self.slave], [], [], 0)
 
     def settings(self):

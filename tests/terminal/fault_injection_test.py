@@ -38,8 +38,15 @@ from harness import (DEADLINE, COMMAND, WORKED_INPUT, Terminal, blocked_reading,
 
 SKIPPED = 77
 STRACE = shutil.which("strace")
-TRACED = "openat,open,ioctl,rt_sigprocmask,rt_sigaction,read,select,pselect6,getpgrp"
+TRACED = "openat,open,ioctl,rt_sigprocmask,rt_sigaction,read,select,pselect6,getpgrp,fcntl"
 KEY = b"\x1b"  # a lone Esc: the wait also goes through its quiet-time select
+# How many times cramer makes a call that puts something back (the
+# terminal's settings, the signal mask) when it fails: a terminal left raw
+# leaves the shell without echo, so the call is tried again, but a fixed
+# number of times, so that a lasting fault still lets the wait end.
+RESTORE_TRIES = 3
+# A paste as the key: cramer reads a key 64 bytes at a time.
+PASTE = bytes(range(0x21, 0x7f)) * 200
 
 # cramer is started with SIGWINCH blocked (it handles no such signal): the
 # mask must be the same during the wait.
@@ -100,8 +107,8 @@ def role(name, arguments):
     if name == "ioctl":
         request = arguments.split(", ")[1]
         return request.split(" or ")[-1]  # "SNDCTL_TMR_CONTINUE or TCSETSF"
-    if name == "rt_sigprocmask":
-        return arguments.split(",")[0]
+    if name in ("rt_sigprocmask", "fcntl"):
+        return arguments.split(", ")[0 if name == "rt_sigprocmask" else 1]
     if name == "rt_sigaction":
         if ", NULL, {" in arguments:
             return "query"
@@ -129,7 +136,7 @@ def calls_of_the_wait(trace):
             continue
         if name == "read" and arguments.startswith("3,"):
             phase = "the key"
-        elif phase == "the key" and name not in ("read", "pselect6", "select"):
+        elif phase == "the key" and name not in ("read", "pselect6", "select", "fcntl"):
             phase = "going back"
         label = f"{phase}: " + " ".join(part for part in (name, role(name, arguments)) if part)
         labels[label] += 1
@@ -144,8 +151,9 @@ def call_count(trace):
     return sum(1 for line in trace.splitlines() if re.match(r"\w+\(", line))
 
 
-def run(inject=None):
-    """One run in a new terminal; what is needed to judge it."""
+def run(inject=None, key=KEY):
+    """One run in a new terminal, ended by typing key; what is needed to
+    judge it."""
     with Terminal() as terminal, tempfile.TemporaryDirectory() as scratch:
         trace = Path(scratch) / "trace"
         before = terminal.settings()
@@ -170,7 +178,7 @@ def run(inject=None):
                         if blocked_reading(cramer):
                             result["waited"] = True
                             result["mask"] = blocked_signals(cramer)
-                            terminal.type(KEY)
+                            terminal.type(key)
                             break
                         time.sleep(0.01)
                     break
@@ -205,7 +213,8 @@ class FaultInjection(unittest.TestCase):
                          "going raw: rt_sigaction handler", "going raw: ioctl TIOCGPGRP",
                          "going raw: getpgrp", "going raw: ioctl TCSETSF",
                          "going raw: rt_sigprocmask SIG_SETMASK", "the key: read",
-                         "the key: pselect6", "going back: ioctl TIOCGPGRP",
+                         "the key: pselect6", "the key: fcntl F_GETFL", "the key: fcntl F_SETFL",
+                         "the key: read #2", "going back: ioctl TIOCGPGRP",
                          "going back: ioctl TCSETSF", "going back: rt_sigaction default"):
             self.assertIn(expected, labels)
 
@@ -268,6 +277,59 @@ class FaultInjection(unittest.TestCase):
                     self.assertEqual(result["mask"], {int(INHERITED)},
                                      "the signal mask during the wait")
         print("\n" + "\n".join(table), file=sys.stderr)
+
+    def tries(self, label):
+        """Where the calls are that try again what the call of this label
+        does, when it fails from then on: its own position first, then one
+        for each further try."""
+        name = label.split(": ")[1].split()[0]
+        result = run(f"{name}:error=EIO:when={self.position(label)}+")
+        return name, [position for call, _, position in calls_of_the_wait(result["trace"])
+                      if call == label or call.startswith(label + " #")]
+
+    def test_a_restore_failing_as_often_as_it_is_tried(self):
+        # What puts something back is tried RESTORE_TRIES times: failing
+        # one time fewer, then working, it puts it back; failing every
+        # time, it leaves it, and the wait ends all the same. Each try's
+        # calls of its kind fail (the C library's tcsetattr reads the
+        # settings before it sets them).
+        for label, put_back in (
+                ("going back: ioctl TCSETSF", lambda result: result["settings_back"]),
+                ("going raw: rt_sigprocmask SIG_SETMASK",
+                 lambda result: result["mask"] == {int(INHERITED)})):
+            name, tries = self.tries(label)
+            for failures in (RESTORE_TRIES - 1, RESTORE_TRIES):
+                with self.subTest(f"{label}, EIO {failures} times"):
+                    self.assertGreaterEqual(len(tries), failures, f"tried {len(tries)} times")
+                    result = run(f"{name}:error=EIO:when={tries[0]}..{tries[failures - 1]}")
+                    self.assertEqual(result["trace"].count("(INJECTED)"),
+                                     tries[failures - 1] - tries[0] + 1, "the faults injected")
+                    self.assertTrue(result["waited"])
+                    self.assertEqual(result["status"], 0)
+                    self.assertEqual(result["unread"], 0, "something was left for the shell")
+                    self.assertEqual(result["shown"], golden("worked_example"),
+                                     "the screen is not the report alone")
+                    self.assertEqual(put_back(result), failures < RESTORE_TRIES,
+                                     f"put back after {failures} failures"
+                                     if put_back(result) else
+                                     f"left after {failures} failures")
+
+    def test_a_long_paste_as_the_key_while_every_restore_fails(self):
+        # Pasted as the key, more than one read of the key takes: what
+        # came with the key is read and dropped, so nothing of it is left
+        # for the shell even when the settings, whose putting back would
+        # flush it, cannot be put back.
+        restore = self.position("going back: ioctl TCSETSF")
+        for size in (64, 65, 1000, 10000):
+            with self.subTest(f"{size} bytes"):
+                result = run(f"ioctl:error=EIO:when={restore}+", key=PASTE[:size])
+                self.assertIn("(INJECTED)", result["trace"], "the fault was not injected")
+                self.assertTrue(result["waited"])
+                self.assertEqual(result["status"], 0)
+                self.assertFalse(result["settings_back"], "the settings were put back")
+                self.assertEqual(result["unread"], 0, "some of the paste was left for the shell")
+                self.assertEqual(result["shown"], golden("worked_example"),
+                                 "the screen is not the report alone")
 
 
 def skip(why):

@@ -30,6 +30,8 @@ KEYS = [
     ("Ctrl+S", b"\x13"),
     ("UTF-8 letter", "é".encode()),
     ("lone Esc", b"\x1b"),
+    # Its first keystroke ends the wait; nothing of the rest is left.
+    ("a paste longer than a read", bytes(range(0x21, 0x7f)) * 3),
 ]
 
 

@@ -1,38 +1,110 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iomanip>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "solver/big_natural.hpp"
 
-// One table per operation, every number written in hexadecimal so that a
-// row reads the same with 64-bit words and with 32-bit words (the i686
-// workflow): carries through every word, the 2^32 and 2^64 boundaries, the
-// capacity's edge and the overflow mark.
+// One table per operation. Every number is written literally, as its
+// hexadecimal digits: cut into words of the build's size with no
+// arithmetic of BigNatural's, so that a row reads the same with 64-bit
+// words and with 32-bit words, and every result is read back word by word.
+// No expected value comes from BigNatural: the results are Python's
+// integers, and tools/big_natural_table.py checks every row of this file
+// against them (the test big_natural_table). This file is built twice:
+// with the build's words, and with 32-bit words where the build's are 64
+// bits (the tests named Words32.*), so that both word sizes run on every
+// machine.
+namespace cramer {
+
+// The tests' way to a number's words: set and read as they are.
+struct BigNaturalWords {
+    static BigNatural of(const std::vector<BigNatural::Word>& words) {
+        BigNatural n;
+        n.size_ = std::min(words.size(), BigNatural::capacity);
+        std::copy(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(n.size_),
+                  n.words_.begin());
+        n.overflowed_ = words.size() > BigNatural::capacity;
+        while (n.size_ != 0 && n.words_[n.size_ - 1] == 0) {
+            --n.size_;
+        }
+        return n;
+    }
+    static std::vector<BigNatural::Word> of(const BigNatural& n) {
+        return {n.words_.begin(), n.words_.begin() + static_cast<std::ptrdiff_t>(n.size_)};
+    }
+};
+
+}  // namespace cramer
+
 namespace {
 
 using cramer::BigNatural;
+using cramer::BigNaturalWords;
+using Word = BigNatural::Word;
 
-// A number from its hexadecimal digits, 16 at a time: whole-word shifts
-// and adds of one 64-bit piece.
-BigNatural fromHex(const std::string& hex) {
-    BigNatural n;
-    std::size_t at = 0;
-    std::size_t piece = hex.size() % 16 == 0 ? 16 : hex.size() % 16;
-    for (; at < hex.size(); at += piece, piece = 16) {
-        n.shiftLeft(64);
-        n.add(BigNatural(std::stoull(hex.substr(at, piece), nullptr, 16)));
+constexpr std::size_t digitsPerWord = BigNatural::wordBits / 4;
+
+// The words of a number written in hexadecimal, least significant first.
+std::vector<Word> wordsOf(const std::string& hex) {
+    std::vector<Word> words;
+    for (std::size_t end = hex.size(); end > 0;) {
+        const std::size_t begin = end > digitsPerWord ? end - digitsPerWord : 0;
+        words.push_back(
+            static_cast<Word>(std::stoull(hex.substr(begin, end - begin), nullptr, 16)));
+        end = begin;
     }
-    return n;
+    while (!words.empty() && words.back() == 0) {
+        words.pop_back();
+    }
+    return words;
 }
 
-const std::string ones256(64, 'f');                     // 2^256 - 1, every bit of four words
-const std::string two256 = "1" + std::string(64, '0');  // 2^256
+BigNatural number(const std::string& hex) { return BigNaturalWords::of(wordsOf(hex)); }
+
+// The number's words in hexadecimal, the top one first, as they are: a
+// leading zero word would show.
+std::string hexOf(const BigNatural& n) {
+    const std::vector<Word> words = BigNaturalWords::of(n);
+    if (words.empty()) {
+        return "0";
+    }
+    std::ostringstream hex;
+    hex << std::hex << words.back();
+    for (std::size_t i = words.size() - 1; i-- > 0;) {
+        hex << std::setw(static_cast<int>(digitsPerWord)) << std::setfill('0') << words[i];
+    }
+    return hex.str();
+}
 
 void expectHex(const BigNatural& n, const std::string& hex) {
-    EXPECT_EQ(compare(n, fromHex(hex)), 0) << "expected " << hex;
+    EXPECT_EQ(hexOf(n), hex);
     EXPECT_FALSE(n.overflowed());
+}
+
+// The words themselves, read as they were set: the helpers above are what
+// every row rests on.
+TEST(BigNatural, WordsAsWritten) {
+    EXPECT_EQ(BigNaturalWords::of(number("0")), std::vector<Word>{});
+    EXPECT_EQ(BigNaturalWords::of(number("00000000000000000000000000000007")),
+              std::vector<Word>{7});
+    const std::vector<Word> words = BigNaturalWords::of(number("123456789abcdef0fedcba9876543210"));
+    if (BigNatural::wordBits == 64) {
+        EXPECT_EQ(words, (std::vector<Word>{static_cast<Word>(0xfedcba9876543210U),
+                                            static_cast<Word>(0x123456789abcdef0U)}));
+    } else {
+        EXPECT_EQ(words, (std::vector<Word>{0x76543210U, 0xfedcba98U, 0x9abcdef0U, 0x12345678U}));
+    }
+    EXPECT_EQ(hexOf(number("123456789abcdef0fedcba9876543210")),
+              "123456789abcdef0fedcba9876543210");
+    EXPECT_EQ(hexOf(number("100000000")), "100000000");
+    EXPECT_EQ(BigNatural(0x123456789abcdef0U).bitLength(), 61U);
+    EXPECT_EQ(hexOf(BigNatural(0x123456789abcdef0U)), "123456789abcdef0");
 }
 
 TEST(BigNatural, Multiply) {
@@ -41,18 +113,49 @@ TEST(BigNatural, Multiply) {
         std::string b;
         std::string product;
     } cases[] = {
-        {"0", ones256, "0"},
-        {ones256, "0", "0"},
+        {"0", "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", "0"},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", "0", "0"},
         {"ffffffff", "100000001", "ffffffffffffffff"},
         {"100000000", "100000000", "10000000000000000"},
         {"ffffffffffffffff", "ffffffffffffffff", "fffffffffffffffe0000000000000001"},
-        {ones256, "2", "1" + std::string(63, 'f') + "e"},
-        {ones256, ones256, std::string(63, 'f') + "e" + std::string(63, '0') + "1"},
+        // The product's top word 0: one word fewer than the two have.
+        {"10000000000000000", "10000000000000000", "100000000000000000000000000000000"},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", "2",
+         "1"
+         "fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffe"},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+         "fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffe"
+         "0000000000000000000000000000000000000000000000000000000000000001"},
+        // (10^400 + 1)(10^400 - 1) = 10^800 - 1: many words by many.
+        {"1b4ec7f91973f"
+         "f3cb1ccf26fbc177c38db6e54582de258ff5190b8bc150afadb38030e5d0b7bf"
+         "50120e5c0e6ad18e629853ce9946a0b2eccf6cfde0af8634bf8dc5a427fe4236"
+         "ce5959baa0e776cdb47c4813e1e0c75ca271e1d059e08e4996aa4193a48ad3a2"
+         "4633ebdb32e9f0b824377e2fa9c1000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000001",
+         "1b4ec7f91973f"
+         "f3cb1ccf26fbc177c38db6e54582de258ff5190b8bc150afadb38030e5d0b7bf"
+         "50120e5c0e6ad18e629853ce9946a0b2eccf6cfde0af8634bf8dc5a427fe4236"
+         "ce5959baa0e776cdb47c4813e1e0c75ca271e1d059e08e4996aa4193a48ad3a2"
+         "4633ebdb32e9f0b824377e2fa9c0ffffffffffffffffffffffffffffffffffff"
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+         "2e9b66d035f327b337c50eef9"
+         "18a461db67e48bd75ac08e8edef15e7a6968694744e75caccdaa90b85fba7d7d"
+         "cb9d3cb6bce6c6297484290bb913d48534ee042a5d0d943a28b1f68e6fe35349"
+         "2ff2b323f2a5db3b56e242e946b2ad5451945d682135926b6fc8b3bc96aed985"
+         "7e4da4e0bcb0366621e13bf9509ad1ba4692608d58a060b05465fbd89931f885"
+         "09dc0778da84e5b147089c83ae0bd1055181a31ec32b94b463fcaca84451661b"
+         "3c8d2bb62c4cf3c8533f4033fff91a9f0f6d2ba51ae06e5f1ced5593eb918d6b"
+         "b3ee1a335e697d8ba6477eb52e65f8c538c6cfa4c3dc2ce7c16e6380ffffffff"
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a + " * " + c.b);
-        BigNatural n = fromHex(c.a);
-        n.multiplyBy(fromHex(c.b));
+        BigNatural n = number(c.a);
+        n.multiplyBy(number(c.b));
         expectHex(n, c.product);
     }
 }
@@ -66,19 +169,25 @@ TEST(BigNatural, MultiplyBy64Bits) {
         std::uint64_t addend;
         std::string result;
     } cases[] = {
-        {ones256, 0, 0, "0"},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", 0, 0, "0"},
         {"0", 0, 7, "7"},
-        {ones256, 0xFFFFFFFFU, 0, "fffffffe" + std::string(56, 'f') + "00000001"},
-        {ones256, 0x100000000U, 0, ones256 + "00000000"},
-        {ones256, 0xFFFFFFFFFFFFFFFFU, 0,
-         "fffffffffffffffe" + std::string(48, 'f') + "0000000000000001"},
-        {std::string(32, 'f'), 0xFFFFFFFFFFFFFFFFU, 0xFFFFFFFFFFFFFFFFU,
-         "ffffffffffffffff" + std::string(32, '0')},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", 0xFFFFFFFFU, 0,
+         "fffffffe"
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffff00000001"},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", 0x100000000U, 0,
+         "ffffffff"
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffff00000000"},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", 0xFFFFFFFFFFFFFFFFU, 0,
+         "fffffffffffffffe"
+         "ffffffffffffffffffffffffffffffffffffffffffffffff0000000000000001"},
+        {"ffffffffffffffffffffffffffffffff", 0xFFFFFFFFFFFFFFFFU, 0xFFFFFFFFFFFFFFFFU,
+         "ffffffffffffffff00000000000000000000000000000000"},
         {"ffffffffffffffff", 1, 1, "10000000000000000"},
+        {"ffffffff", 1, 1, "100000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a + " * " + std::to_string(c.factor) + " + " + std::to_string(c.addend));
-        BigNatural n = fromHex(c.a);
+        BigNatural n = number(c.a);
         if (c.addend == 0) {
             n.multiplyBy(c.factor);
         } else {
@@ -110,7 +219,8 @@ TEST(BigNatural, MultiplyByPowerOfTen) {
         {1, 55, "6867a5a867f103b2fffa5a71fba0e7b680000000000000"},
         {0xFFFFFFFFFFFFFFFFU, 41, "125dfa371a19e6f7b8f63f2585e6190834abc6a360000000000"},
         {7, 100,
-         "8003bc0711586a6d4e14a161a253a8cba3c3e2e7b968aadfd53c9945e970000000000000000000000000"},
+         "8003bc0711586a6d4e14"
+         "a161a253a8cba3c3e2e7b968aadfd53c9945e970000000000000000000000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + "e" + std::to_string(c.power));
@@ -120,6 +230,8 @@ TEST(BigNatural, MultiplyByPowerOfTen) {
     }
 }
 
+// A carry out of the top word makes a new word, for 32-bit and for 64-bit
+// words, whichever of the two numbers is the longer.
 TEST(BigNatural, Add) {
     const struct {
         std::string a;
@@ -127,19 +239,31 @@ TEST(BigNatural, Add) {
         std::string sum;
     } cases[] = {
         {"0", "0", "0"},
-        {ones256, "0", ones256},
-        {"0", ones256, ones256},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", "0",
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"},
+        {"0", "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"},
         {"ffffffff", "1", "100000000"},
+        {"1", "ffffffff", "100000000"},
         {"ffffffffffffffff", "1", "10000000000000000"},
         {"ffffffffffffffff", "ffffffffffffffff", "1fffffffffffffffe"},
-        {ones256, "1", two256},  // a carry through every word into a new one
-        {"1", ones256, two256},  // the same, the longer one added
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", "1",
+         "1"
+         "0000000000000000000000000000000000000000000000000000000000000000"},  // a carry through
+                                                                               // every word into a
+                                                                               // new one
+        {"1", "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+         "1"
+         "0000000000000000000000000000000000000000000000000000000000000000"},  // the same, the
+                                                                               // longer one added
         {"ffffffff00000000ffffffff", "100000001", "ffffffff0000000200000000"},
+        {"ffffffffffffffff0000000000000000", "ffffffffffffffff0000000000000000",
+         "1fffffffffffffffe0000000000000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a + " + " + c.b);
-        BigNatural n = fromHex(c.a);
-        n.add(fromHex(c.b));
+        BigNatural n = number(c.a);
+        n.add(number(c.b));
         expectHex(n, c.sum);
     }
 }
@@ -151,19 +275,25 @@ TEST(BigNatural, Subtract) {
         std::string difference;
     } cases[] = {
         {"0", "0", "0"},
-        {ones256, ones256, "0"},
-        {ones256, "0", ones256},
-        {two256, "1", ones256},  // a borrow through every word
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", "0"},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", "0",
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"},
+        {"1"
+         "0000000000000000000000000000000000000000000000000000000000000000",
+         "1",
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"},  // a borrow through
+                                                                               // every word
         {"10000000000000000", "1", "ffffffffffffffff"},
         {"10000000000000000", "100000000", "ffffffff00000000"},
-        {"1" + std::string(32, '0'), "1" + std::string(16, '0'),
-         std::string(16, 'f') + std::string(16, '0')},
+        {"100000000000000000000000000000000", "10000000000000000",
+         "ffffffffffffffff0000000000000000"},
         {"ffffffff0000000200000000", "100000001", "ffffffff00000000ffffffff"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a + " - " + c.b);
-        BigNatural n = fromHex(c.a);
-        n.subtract(fromHex(c.b));
+        BigNatural n = number(c.a);
+        n.subtract(number(c.b));
         expectHex(n, c.difference);
     }
 }
@@ -179,20 +309,25 @@ TEST(BigNatural, SubtractOfALargerNumberFailsLoudly) {
         {"0", "1"},
         {"1", "2"},
         {"ffffffffffffffff", "10000000000000000"},
-        {two256, "1" + std::string(63, '0') + "1"},
+        {"1"
+         "0000000000000000000000000000000000000000000000000000000000000000",
+         "1"
+         "0000000000000000000000000000000000000000000000000000000000000001"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a + " - " + c.b);
-        BigNatural n = fromHex(c.a);
+        BigNatural n = number(c.a);
 #ifdef NDEBUG
-        n.subtract(fromHex(c.b));
+        n.subtract(number(c.b));
         EXPECT_TRUE(n.overflowed());
 #else
-        EXPECT_DEATH(n.subtract(fromHex(c.b)), "subtract of a larger number");
+        EXPECT_DEATH(n.subtract(number(c.b)), "subtract of a larger number");
 #endif
     }
 }
 
+// The bits out of the top word make a new word, for 32-bit and for 64-bit
+// words.
 TEST(BigNatural, ShiftLeft) {
     const struct {
         std::string n;
@@ -207,14 +342,19 @@ TEST(BigNatural, ShiftLeft) {
         {"1", 64, "10000000000000000"},
         {"1", 65, "20000000000000000"},
         {"5", 95, "2800000000000000000000000"},
-        {std::string(32, 'f'), 1, "1" + std::string(31, 'f') + "e"},
-        {std::string(32, 'f'), 33, "1fffffffffffffffffffffffffffffffe00000000"},
-        {std::string(32, 'f'), 97, "1fffffffffffffffffffffffffffffffe000000000000000000000000"},
-        {"123456789abcdef", 200, "123456789abcdef" + std::string(50, '0')},
+        {"ffffffff", 1, "1fffffffe"},
+        {"ffffffffffffffff", 1, "1fffffffffffffffe"},
+        {"ffffffffffffffffffffffffffffffff", 1, "1fffffffffffffffffffffffffffffffe"},
+        {"ffffffffffffffffffffffffffffffff", 33, "1fffffffffffffffffffffffffffffffe00000000"},
+        {"ffffffffffffffffffffffffffffffff", 97,
+         "1fffffffffffffffffffffffffffffffe000000000000000000000000"},
+        {"123456789abcdef", 200,
+         "1"
+         "23456789abcdef00000000000000000000000000000000000000000000000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n + " << " + std::to_string(c.bits));
-        BigNatural n = fromHex(c.n);
+        BigNatural n = number(c.n);
         n.shiftLeft(c.bits);
         expectHex(n, c.shifted);
     }
@@ -230,15 +370,21 @@ TEST(BigNatural, Compare) {
         {"0", "1", -1},
         {"ffffffff", "100000000", -1},
         {"ffffffffffffffff", "10000000000000000", -1},
-        {ones256, ones256, 0},
-        {ones256, two256, -1},
-        {"1" + std::string(47, '0') + "2", "1" + std::string(47, '0') + "1", 1},  // the low word
-        {"2" + std::string(47, '0') + "1", "1" + std::string(47, '0') + "2", 1},  // the high word
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+         "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", 0},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+         "1"
+         "0000000000000000000000000000000000000000000000000000000000000000",
+         -1},
+        {"1000000000000000000000000000000000000000000000002",
+         "1000000000000000000000000000000000000000000000001", 1},  // the low word
+        {"2000000000000000000000000000000000000000000000001",
+         "1000000000000000000000000000000000000000000000002", 1},  // the high word
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a + " against " + c.b);
-        EXPECT_EQ(compare(fromHex(c.a), fromHex(c.b)), c.order);
-        EXPECT_EQ(compare(fromHex(c.b), fromHex(c.a)), -c.order);
+        EXPECT_EQ(compare(number(c.a), number(c.b)), c.order);
+        EXPECT_EQ(compare(number(c.b), number(c.a)), -c.order);
     }
 }
 
@@ -253,11 +399,13 @@ TEST(BigNatural, BitLength) {
         {"100000000", 33},
         {"ffffffffffffffff", 64},
         {"10000000000000000", 65},
-        {ones256, 256},
-        {two256, 257},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", 256},
+        {"1"
+         "0000000000000000000000000000000000000000000000000000000000000000",
+         257},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(fromHex(c.n).bitLength(), c.bits) << c.n;
+        EXPECT_EQ(number(c.n).bitLength(), c.bits) << c.n;
     }
 }
 
@@ -291,9 +439,9 @@ TEST(BigNatural, DivideSmallQuotient) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dividend + " / " + c.divisor);
-        BigNatural n = fromHex(c.dividend);
+        BigNatural n = number(c.dividend);
         std::uint32_t q = 0;
-        ASSERT_EQ(n.divideSmallQuotient(fromHex(c.divisor), q), c.held);
+        ASSERT_EQ(n.divideSmallQuotient(number(c.divisor), q), c.held);
         if (c.held) {
             EXPECT_EQ(q, c.quotient);
             expectHex(n, c.remainder);
@@ -301,6 +449,8 @@ TEST(BigNatural, DivideSmallQuotient) {
     }
 }
 
+// As the exact solution divides: numbers scaled by powers of ten (their
+// own table above), the quotients from Python's integers.
 TEST(BigNatural, DivideSmallQuotientOfPowersOfTen) {
     const struct {
         std::uint64_t dividend;
@@ -335,25 +485,13 @@ TEST(BigNatural, DivideSmallQuotientOfPowersOfTen) {
     EXPECT_FALSE(big.divideSmallQuotient(BigNatural(1), q)) << "a quotient past 32 bits";
 }
 
-// A product of two many-word numbers, and an operation past the capacity
-// marked, never a digit lost in silence.
-TEST(BigNatural, LongProductsAndOverflowMarked) {
-    BigNatural plus(1);
-    plus.multiplyByPowerOfTen(400);
-    BigNatural minus = plus;
-    plus.add(BigNatural(1));
-    minus.subtract(BigNatural(1));
-    plus.multiplyBy(minus);  // (10^400 + 1)(10^400 - 1) = 10^800 - 1
-    BigNatural expected(1);
-    expected.multiplyByPowerOfTen(800);
-    expected.subtract(BigNatural(1));
-    EXPECT_EQ(compare(plus, expected), 0);
-    EXPECT_FALSE(plus.overflowed());
-
+// The widest number the exact solution needs is held; one past the
+// capacity is marked, never a digit lost in silence.
+TEST(BigNatural, PowersOfTenAtTheCapacity) {
     BigNatural within(1);
     within.multiplyByPowerOfTen(2838);  // the most the capacity's comment needs
     EXPECT_FALSE(within.overflowed());
-    EXPECT_EQ(within.bitLength(), 9428U);
+    EXPECT_EQ(within.bitLength(), 9428U);  // 10^2838 < 2^9428
     BigNatural past(1);
     past.multiplyByPowerOfTen(2900);  // 9634 bits
     EXPECT_TRUE(past.overflowed());
@@ -362,19 +500,37 @@ TEST(BigNatural, LongProductsAndOverflowMarked) {
     EXPECT_TRUE(square.overflowed());
 }
 
-// The capacity's last bit is held; one more is marked, by each operation
-// that makes it, and the mark passes from an operand to the result.
+// A number of every word the capacity has: the top word as given, each
+// other one as rest.
+BigNatural atCapacity(Word top, Word rest) {
+    std::vector<Word> words(BigNatural::capacity, rest);
+    words.back() = top;
+    return BigNaturalWords::of(words);
+}
+
+// The capacity's last bit is held by each operation that reaches it; one
+// more is marked, by each operation that makes it, and the mark passes
+// from an operand to the result.
 TEST(BigNatural, CapacityEdge) {
     constexpr unsigned capacityBits = BigNatural::capacity * BigNatural::wordBits;
-    BigNatural top(1);
-    top.shiftLeft(capacityBits - 1);
-    EXPECT_FALSE(top.overflowed());
+    constexpr Word topBit = Word{1} << (BigNatural::wordBits - 1);
+    const BigNatural top = atCapacity(topBit, 0);                  // 2^(capacityBits - 1)
+    const BigNatural belowTop = atCapacity(topBit - 1, ~Word{0});  // 2^(capacityBits - 1) - 1
+    const BigNatural all = atCapacity(~Word{0}, ~Word{0});         // 2^capacityBits - 1
     EXPECT_EQ(top.bitLength(), capacityBits);
-    BigNatural all = top;  // 2^capacityBits - 1
-    all.subtract(BigNatural(1));
-    all.add(top);
-    EXPECT_FALSE(all.overflowed());
-    EXPECT_EQ(all.bitLength(), capacityBits);
+
+    BigNatural edge(1);
+    edge.shiftLeft(capacityBits - 1);
+    EXPECT_EQ(BigNaturalWords::of(edge), BigNaturalWords::of(top)) << "1 shifted to the top bit";
+    EXPECT_FALSE(edge.overflowed());
+    edge = atCapacity(topBit >> 1U, 0);
+    edge.multiplyBy(2);
+    EXPECT_EQ(BigNaturalWords::of(edge), BigNaturalWords::of(top)) << "times 2 to the top bit";
+    EXPECT_FALSE(edge.overflowed());
+    edge = belowTop;
+    edge.add(top);
+    EXPECT_EQ(BigNaturalWords::of(edge), BigNaturalWords::of(all)) << "added up to every bit";
+    EXPECT_FALSE(edge.overflowed());
 
     BigNatural marked(1);
     marked.shiftLeft(capacityBits);

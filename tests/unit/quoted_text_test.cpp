@@ -2,8 +2,6 @@
 // against the Unicode Character Database, and a quote of each class.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "continuous_integration.hpp"
 #include "message/quoted_text.hpp"
 #include "message/quoting_table.hpp"
+#include "unicode_data.hpp"
 
 namespace {
 
@@ -19,74 +18,9 @@ using cramer::QuotingClass;
 
 const std::string dataDir = CRAMER_UNICODE_DATA_DIR;
 
-// Each line of a file of the database, with its code point range; empty
-// when the file is not there.
-struct DataLine {
-    char32_t first;
-    char32_t last;
-    std::vector<std::string> fields;  // after the code points, trimmed
-};
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? ""
-                                      : text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
-
-// "XXXX;a;b" or "XXXX..YYYY ; a # comment".
-std::vector<DataLine> readData(const std::string& name) {
-    std::vector<DataLine> lines;
-    std::ifstream file(dataDir + "/" + name);
-    std::string line;
-    while (std::getline(file, line)) {
-        line = line.substr(0, line.find('#'));
-        const std::size_t codeEnd = line.find(';');
-        if (codeEnd == std::string::npos) {
-            continue;
-        }
-        const std::string code = trimmed(line.substr(0, codeEnd));
-        const std::size_t dots = code.find("..");
-        DataLine data{static_cast<char32_t>(std::stoul(code.substr(0, dots), nullptr, 16)), 0, {}};
-        data.last = dots == std::string::npos
-                        ? data.first
-                        : static_cast<char32_t>(std::stoul(code.substr(dots + 2), nullptr, 16));
-        std::size_t start = codeEnd + 1;
-        while (start <= line.size()) {
-            const std::size_t end = std::min(line.find(';', start), line.size());
-            data.fields.push_back(trimmed(line.substr(start, end - start)));
-            start = end + 1;
-        }
-        lines.push_back(data);
-    }
-    return lines;
-}
-
-std::set<char32_t> withValue(const std::vector<DataLine>& lines,
-                             const std::set<std::string>& values) {
-    std::set<char32_t> points;
-    for (const DataLine& line : lines) {
-        if (values.count(line.fields.at(0)) != 0) {
-            for (char32_t c = line.first; c <= line.last; ++c) {
-                points.insert(c);
-            }
-        }
-    }
-    return points;
-}
-
-// The first line of a file of the database names its version: "Foo-15.0.0.txt".
-std::string dataVersion(const std::string& name) {
-    std::ifstream file(dataDir + "/" + name);
-    std::string line;
-    std::getline(file, line);
-    const std::size_t end = line.rfind(".txt");
-    const std::size_t start = end == std::string::npos ? end : line.rfind('-', end);
-    return start == std::string::npos ? "" : line.substr(start + 1, end - start - 1);
-}
-
 // The rule, from the database itself, for each code point from U+0080.
 TEST(QuotingTable, EveryCodePointAgainstTheUnicodeData) {
-    const std::vector<DataLine> unicodeData = readData("UnicodeData.txt");
+    const std::vector<DataLine> unicodeData = readData(dataDir, "UnicodeData.txt");
     if (unicodeData.empty()) {
         if (cramer::test::underContinuousIntegration()) {
             FAIL() << "no Unicode data in " << dataDir
@@ -94,11 +28,11 @@ TEST(QuotingTable, EveryCodePointAgainstTheUnicodeData) {
         }
         GTEST_SKIP() << "no Unicode data in " << dataDir << " (Debian's unicode-data)";
     }
-    ASSERT_EQ(dataVersion("DerivedCoreProperties.txt"), cramer::quotingTableVersion)
+    ASSERT_EQ(dataVersion(dataDir, "DerivedCoreProperties.txt"), cramer::quotingTableVersion)
         << "regenerate the table: tools/quoting_table.py";
     const std::set<char32_t> ignorable =
-        withValue(readData("DerivedCoreProperties.txt"), {"Default_Ignorable_Code_Point"});
-    const std::vector<DataLine> breaks = readData("auxiliary/GraphemeBreakProperty.txt");
+        withValue(readData(dataDir, "DerivedCoreProperties.txt"), {"Default_Ignorable_Code_Point"});
+    const std::vector<DataLine> breaks = readData(dataDir, "auxiliary/GraphemeBreakProperty.txt");
     const std::set<char32_t> joinsBefore = withValue(breaks, {"Extend", "SpacingMark", "ZWJ"});
     const std::set<char32_t> prepend = withValue(breaks, {"Prepend"});
     ASSERT_FALSE(ignorable.empty());
