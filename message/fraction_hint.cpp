@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <numeric>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "message/typed_slip.hpp"
 #include "numeric/number_text.hpp"
@@ -110,18 +112,40 @@ SixDigits sixDigitQuotient(bool negative, std::uint64_t numerator, std::uint64_t
     return result;
 }
 
-std::string fractionValue(bool negative, std::uint64_t numerator, std::uint64_t denominator,
-                          int exponent) {
+constexpr std::string_view asDecimal = "type a fraction as a decimal";
+
+// "type a fraction as a decimal: 0.25", or ", about 0.333333": the quotient
+// to six digits, offered as the report writes a number.
+RuleHint fractionValue(bool negative, std::uint64_t numerator, std::uint64_t denominator,
+                       int exponent) {
     bool exact = false;
-    const SixDigits value = sixDigitQuotient(negative, numerator, denominator, exponent, exact);
-    return std::string(exact ? ": " : ", about ") + std::string(NumberText(value).view());
+    const SixDigits value =
+        sixDigitQuotient(negative && numerator != 0, numerator, denominator, exponent, exact);
+    Offer offer;
+    offer.text = std::string(NumberText(value).view());
+    Decimal meant{value.negative, std::to_string(value.digits), value.exponent - 5LL};
+    while (!meant.digits.empty() && meant.digits.back() == '0') {
+        meant.digits.pop_back();
+        ++meant.exponent;
+    }
+    meant.exponent = meant.digits.empty() ? 0 : meant.exponent;
+    offer.values.push_back(meant);
+    RuleHint hint;
+    hint << asDecimal << (exact ? ": " : ", about ") << std::move(offer);
+    hint.less = std::string(asDecimal);
+    return hint;
 }
 
-constexpr std::string_view asDecimal = "type a fraction as a decimal";
+RuleHint wordsOnly(std::string_view words) {
+    RuleHint hint;
+    hint << words;
+    hint.less = std::string(words);
+    return hint;
+}
 
 }  // namespace
 
-std::string fractionHint(const Typed& typed) {
+RuleHint fractionHint(const Typed& typed) {
     const std::string& text = typed.text;
     if (typed.fractions > 0) {
         const std::size_t mark = text.find(fractionMark);
@@ -130,7 +154,7 @@ std::string fractionHint(const Typed& typed) {
         // "2½", "-½": a whole number and a fraction, and nothing more.
         if (typed.fractions > 1 || mark + 1 != text.size() ||
             digitsAt(whole, sign) + sign != whole.size() || whole.size() - sign > 15) {
-            return std::string(asDecimal);
+            return wordsOnly(asDecimal);
         }
         const std::string_view digits = whole.substr(sign);
         const std::uint64_t number = std::accumulate(
@@ -138,8 +162,7 @@ std::string fractionHint(const Typed& typed) {
             [](std::uint64_t n, char c) { return n * 10 + static_cast<std::uint64_t>(c - '0'); });
         const VulgarFraction& f = typed.fraction;
         const auto denominator = static_cast<std::uint64_t>(f.denominator);
-        return std::string(asDecimal) +
-               fractionValue(whole.substr(0, sign) == "-",
+        return fractionValue(whole.substr(0, sign) == "-",
                              number * denominator + static_cast<std::uint64_t>(f.numerator),
                              denominator, 0);
     }
@@ -151,18 +174,18 @@ std::string fractionHint(const Typed& typed) {
     const std::string_view bottom = std::string_view(text).substr(slash + 1);
     // "1/3/4" is 1/12 or 4/3: no value is given for it.
     if (!isPlainNumber(top) || !isPlainNumber(bottom)) {
-        return std::string(asDecimal);
+        return wordsOnly(asDecimal);
     }
     const std::optional<SmallDecimal> n = smallDecimal(top);
     const std::optional<SmallDecimal> d = smallDecimal(bottom);
     if (d && d->digits == 0) {
-        return "a fraction over 0 has no value";
+        return wordsOnly("a fraction over 0 has no value");
     }
     if (!n || !d) {
-        return std::string(asDecimal);
+        return wordsOnly(asDecimal);
     }
-    return std::string(asDecimal) + fractionValue(n->negative != d->negative, n->digits, d->digits,
-                                                  n->exponent - d->exponent);
+    return fractionValue(n->negative != d->negative, n->digits, d->digits,
+                         n->exponent - d->exponent);
 }
 
 }  // namespace cramer::slip
