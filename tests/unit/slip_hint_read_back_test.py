@@ -402,7 +402,8 @@ def readme_rows():
     table = text.split("| typed | the message goes on |")[1].split("\n\n")[0]
     for row in table.strip().split("\n")[1:]:
         typed, said = row.strip("|").split(" | ")
-        hint = re.fullmatch(r"`(.*)`", said.strip()).group(1)
+        said = said.strip()
+        hint = "" if said == "nothing more" else re.fullmatch(r"`(.*)`", said).group(1)
         for example in re.findall(r"`([^`]*)`", typed):
             yield example, hint
 
