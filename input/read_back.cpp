@@ -44,7 +44,8 @@ ReadBack readBack(std::string_view text, std::size_t limit) {
                 number.failure == ScanFailure::none ? ScanFailure::notANumber : number.failure;
             return result;
         }
-        if (const std::string_view rest = buffer->unread(); !rest.empty() && !isWhiteSpace(rest[0])) {
+        if (const std::string_view rest = buffer->unread();
+            !rest.empty() && !isWhiteSpace(rest[0])) {
             result.runInto = true;
             return result;
         }

@@ -95,9 +95,9 @@ OfferCheck checkOffer(const Offer& offer) {
     bool signedZero = false;
     std::size_t index = 0;
     eachNumber(offer.text, [&](std::string_view number) {
-        signedZero = signedZero || (index < offer.values.size() &&
-                                    offer.values[index].digits.empty() && !number.empty() &&
-                                    number[0] == '-');
+        signedZero =
+            signedZero || (index < offer.values.size() && offer.values[index].digits.empty() &&
+                           !number.empty() && number[0] == '-');
         ++index;
     });
     const ReadBack read = readBack(offer.text, offer.values.size());

@@ -152,7 +152,8 @@ std::optional<SpacedReading> spacedReading(std::string_view text) {
                : std::nullopt;
 }
 
-constexpr std::string_view pointsGroup = R"( if "." groups the digits and "," is the decimal point)";
+constexpr std::string_view pointsGroup =
+    R"( if "." groups the digits and "," is the decimal point)";
 constexpr std::string_view useSpaces = "separate the numbers with spaces, not commas";
 
 RuleHint words(std::string_view said) {

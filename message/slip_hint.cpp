@@ -32,14 +32,14 @@ constexpr std::array<SlipRule, 9> slipRules{{
 constexpr std::size_t mostNamed = 3;
 
 // How a character is named: as itself in quotes where the quote shows it,
-// else by its code point.
+// else by its code point; bytes that are not UTF-8, as the quote writes them.
 std::string nameOf(const NamedCharacter& character, bool utf8) {
-    const bool shown = utf8 && character.value >= 0x80 &&
-                       quotingClass(character.value) == QuotingClass::shown;
-    return shown ? quoteTyped(character.bytes, false, true)
-           : character.value != 0 || character.bytes.size() == 1
-               ? codePoint(character.value)
-               : "the byte " + quoteTyped(character.bytes, false, false);
+    if (!character.valid) {
+        return quoteTyped(character.bytes, false, false);
+    }
+    const bool shown =
+        utf8 && character.value >= 0x80 && quotingClass(character.value) == QuotingClass::shown;
+    return shown ? quoteTyped(character.bytes, false, true) : codePoint(character.value);
 }
 
 // The look-alike named, in words, as in: "−", a typographic minus sign, is
@@ -111,7 +111,9 @@ RuleHint fallback(const Typed& typed) {
     if (!invisible.empty()) {
         hint << (replaced.empty() ? "type " : ", and ") << "the number again without ";
         const bool one = typed.named.size() == 1;
-        hint << (one ? "it" : invisible.size() == 1 ? invisible[0] : "the ones that cannot be seen");
+        hint << (one                     ? "it"
+                 : invisible.size() == 1 ? invisible[0]
+                                         : "the ones that cannot be seen");
     }
     std::string fixed = typed.text;
     std::replace(fixed.begin(), fixed.end(), spaceMark, ' ');

@@ -99,7 +99,7 @@ Typed readTyped(std::string_view typed, const SlipPlace& place) {
         const char32_t value = decoded.value;
         if (decoded.form != Utf8Decoding::Form::valid) {
             result.text += otherMark;
-            nameOnce(result.others, NamedCharacter{std::nullopt, 0, character});
+            nameOnce(result.others, NamedCharacter{std::nullopt, 0, character, false});
             continue;
         }
         if (value < 0x80) {

@@ -33,6 +33,7 @@ struct NamedCharacter {
     std::optional<LookAlike> look;
     char32_t value = 0;
     std::string_view bytes;
+    bool valid = true;  // false: bytes that are not UTF-8
 };
 
 struct Typed {

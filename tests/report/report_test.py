@@ -510,7 +510,7 @@ class SlipHints(unittest.TestCase):
         # Run into text, the number is read and the next read fails there;
         # at the sixth, no number is left unread.
         slips = [("2,5e3", ",5e3", COMMA.format("2.5e3")), ("3x", "x", ALONE.format(3)),
-                 ("1/0", "/0", "a fraction over 0 has no value")]
+                 ("1/0", "/0", "a fraction over 0 has no value"), ("0/-5", "/-5", FRACTION.format(0))]
         for place, name in enumerate(NAMES):
             numbers = ["1"] * 6
             for typed, quoted, hint in slips:

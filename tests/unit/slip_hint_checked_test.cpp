@@ -91,6 +91,12 @@ const CheckedCase checkedCases[] = {
      "\"\u2212\", a typographic minus sign, is not the minus sign \"-\", \"\uff11\", a full-width "
      "digit, is not one of the digits 0 to 9, and other characters are not part of a number "
      "either"},
+    {"a byte that is not UTF-8 after a look-alike", nullptr, "\u22123\xff",
+     "\"\u2212\", a typographic minus sign, is not the minus sign \"-\", and \"\\xFF\" is not part "
+     "of a number"},
+    {"a control character after a look-alike", nullptr, "\u22123\x01",
+     "\"\u2212\", a typographic minus sign, is not the minus sign \"-\", and U+0001 is not part "
+     "of a number"},
     // A value that a double cannot hold is not offered.
     {"10^999", "10", "^999",
      "type a power of ten with \"e\", but the number is too large for a double"},
@@ -138,7 +144,7 @@ TEST(CheckedHint, AnOfferIsReadBackByTheScanner) {
         {"1e-400", "1e-400", OfferCheck::tooSmall},
         {"2.2e-308", "2.2e-308", OfferCheck::tooSmall},
         {"1 2e400", "1 2e400", OfferCheck::tooLarge},
-        {"-0", "0", OfferCheck::notAsMeant},     // a zero said with a sign
+        {"-0", "0", OfferCheck::notAsMeant},      // a zero said with a sign
         {"0.5", "0.25", OfferCheck::notAsMeant},  // another value
         {"1-2", "1-2", OfferCheck::notAsMeant},   // run into a sign
         {"1 2", "1", OfferCheck::notAsMeant},     // more numbers than meant
