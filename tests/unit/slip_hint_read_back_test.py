@@ -123,7 +123,8 @@ def skeleton(rng, kind):
                 str(rng.randrange(1, 100)) + rng.choice(["", "e3", "e-2"])
         if shape == 6:
             return str(rng.randrange(1, 10)) + " " + str(rng.randrange(10))
-        return "1,000" if rng.random() < 0.5 else "-12,345"
+        # "#": the Arabic thousands separator, U+066C, in Arabic-Indic digits
+        return rng.choice(["1,000", "-12,345", "1#000", "12#345#678"])
     if kind == "letters":
         number = plain(rng)
         return number + rng.choice(["x", "X", "*x", "y", "*Y", "pi", "k", "M", "%", "abc", "xy",
@@ -162,6 +163,7 @@ def dress(rng, text, kind):
     """The token typed: look-alikes for some of its characters, Unicode
     spaces, and now and then a character that cannot be seen."""
     script = rng.choice(DIGITS) if rng.random() < 0.3 else None
+    script = DIGITS[2] if "#" in text else script
     minus = rng.choice(MINUS) if rng.random() < 0.4 else None
     point = rng.choice(POINT) if rng.random() < 0.15 else None
     space = rng.choice(SPACES)
@@ -177,6 +179,8 @@ def dress(rng, text, kind):
             continue
         if c == " ":
             pairs.append((space[0], " "))
+        elif c == "#":
+            pairs.append(("\u066c", ","))
         elif c.isdigit() and script and (kind != "letters" or i < len(text) - 3):
             pairs.append((chr(script[0] + int(c)), c))
         elif c == "-" and minus:
