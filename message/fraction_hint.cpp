@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "message/typed_slip.hpp"
 #include "numeric/number_text.hpp"
@@ -112,6 +113,52 @@ SixDigits sixDigitQuotient(bool negative, std::uint64_t numerator, std::uint64_t
     return result;
 }
 
+// numerator / denominator * 10^exponent, as numbers that the scanner reads
+// exactly: the value itself when its digits end within the first 40, else
+// the two numbers of 40 digits just below and just above it. Denominator
+// below 10^18 and not 0, as for sixDigitQuotient.
+std::vector<std::string> exactly(bool negative, std::uint64_t numerator, std::uint64_t denominator,
+                                 int exponent) {
+    constexpr std::size_t mostDigits = 40;
+    if (numerator == 0) {
+        return {"0"};
+    }
+    std::uint64_t remainder = numerator % denominator;
+    std::string digits =
+        numerator / denominator == 0 ? std::string() : std::to_string(numerator / denominator);
+    int firstDigit = static_cast<int>(digits.size()) - 1;  // the power of ten of digits[0]
+    while (digits.size() < mostDigits && remainder != 0) {
+        const std::uint64_t scaled = remainder * 10;
+        const auto digit = static_cast<char>('0' + scaled / denominator);
+        remainder = scaled % denominator;
+        if (digits.empty() && digit == '0') {
+            --firstDigit;
+            continue;
+        }
+        digits += digit;
+    }
+    const auto written = [negative, exponent](const std::string& those, int first) {
+        return std::string(negative ? "-" : "") + those.substr(0, 1) + "." + those.substr(1) + "e" +
+               std::to_string(first + exponent);
+    };
+    if (remainder == 0) {
+        return {written(digits, firstDigit)};
+    }
+    std::string above = digits;  // one unit more in the last digit
+    std::size_t at = above.size();
+    while (at > 0 && above[at - 1] == '9') {
+        above[--at] = '0';
+    }
+    int aboveFirst = firstDigit;
+    if (at == 0) {
+        above.insert(above.begin(), '1');
+        ++aboveFirst;
+    } else {
+        ++above[at - 1];
+    }
+    return {written(digits, firstDigit), written(above, aboveFirst)};
+}
+
 constexpr std::string_view asDecimal = "type a fraction as a decimal";
 
 // "type a fraction as a decimal: 0.25", or ", about 0.333333": the quotient
@@ -130,6 +177,9 @@ RuleHint fractionValue(bool negative, std::uint64_t numerator, std::uint64_t den
     }
     meant.exponent = meant.digits.empty() ? 0 : meant.exponent;
     offer.values.push_back(meant);
+    if (!exact) {  // whether the fraction is in range is decided on its value, not on six digits
+        offer.exactly = exactly(value.negative, numerator, denominator, exponent);
+    }
     RuleHint hint;
     hint << asDecimal << (exact ? ": " : ", about ") << std::move(offer);
     hint.less = std::string(asDecimal);

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "input/read_back.hpp"
 #include "message/typed_slip.hpp"
@@ -91,7 +94,86 @@ Offer offerOf(std::string_view numbers) {
     return offer;
 }
 
+namespace {
+
+// Whether the value that the numbers exactly hold or lie around is in a
+// double's range (typed), above or below it; notAsMeant when they differ,
+// so that the range is not known, or one is not a number.
+OfferCheck rangeOf(const std::vector<std::string>& exactly) {
+    std::optional<OfferCheck> range;
+    for (const std::string& number : exactly) {
+        const ReadBack read = readBack(number, 1);
+        const OfferCheck check = read.failure == ScanFailure::tooLarge   ? OfferCheck::tooLarge
+                                 : read.failure == ScanFailure::tooSmall ? OfferCheck::tooSmall
+                                 : read.clean() && read.numbers.size() == 1
+                                     ? OfferCheck::typed
+                                     : OfferCheck::notAsMeant;
+        if (range && *range != check) {
+            return OfferCheck::notAsMeant;
+        }
+        range = check;
+    }
+    return range.value_or(OfferCheck::notAsMeant);
+}
+
+// "the number is too large for a double"; several: "one of the numbers is".
+std::string outOfRange(OfferCheck check, bool several) {
+    return std::string(several ? "one of the numbers is" : "the number is") +
+           (check == OfferCheck::tooLarge ? " too large" : " too small") + " for a double";
+}
+
+// The readings of a hint, each judged on its own (writeChecked).
+std::string writeReadings(const RuleHint& hint) {
+    std::vector<OfferCheck> checks;
+    bool oneSide = true;  // all out of range on one side, one number each
+    for (const Reading& reading : hint.readings) {
+        const OfferCheck check = checkOffer(reading.offer);
+        if (check == OfferCheck::notAsMeant) {
+            return hint.less;
+        }
+        oneSide = oneSide && check != OfferCheck::typed && reading.offer.values.size() == 1 &&
+                  (checks.empty() || checks[0] == check);
+        checks.push_back(check);
+    }
+    if (oneSide) {
+        return hint.less + (hint.less.empty() ? "" : ", but ") + outOfRange(checks[0], false);
+    }
+    std::string offered;
+    std::string beyond;
+    bool named = false;  // a condition is written: the next says "it"
+    const auto condition = [&named](const Reading& reading) {
+        const std::string& said = named ? reading.then : reading.first;
+        named = true;
+        return said;
+    };
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        if (checks[i] == OfferCheck::typed) {
+            const Reading& reading = hint.readings[i];
+            offered += (offered.empty() ? "type " : ", or ") + reading.offer.text + " if " +
+                       condition(reading);
+        }
+    }
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        if (checks[i] != OfferCheck::typed) {
+            const Reading& reading = hint.readings[i];
+            beyond += (offered.empty() && beyond.empty() ? "if " : "; if ") + condition(reading) +
+                      ", " + outOfRange(checks[i], reading.offer.values.size() > 1);
+        }
+    }
+    return offered + beyond;
+}
+
+}  // namespace
+
 OfferCheck checkOffer(const Offer& offer) {
+    // An offer that rounds its value: whether that value is in range is
+    // decided on the value itself, and the rounding must read as meant.
+    const bool rounded = !offer.exactly.empty();
+    if (rounded) {
+        if (const OfferCheck range = rangeOf(offer.exactly); range != OfferCheck::typed) {
+            return range;
+        }
+    }
     bool signedZero = false;
     std::size_t index = 0;
     eachNumber(offer.text, [&](std::string_view number) {
@@ -101,10 +183,10 @@ OfferCheck checkOffer(const Offer& offer) {
         ++index;
     });
     const ReadBack read = readBack(offer.text, offer.values.size());
-    if (read.failure == ScanFailure::tooLarge) {
+    if (!rounded && read.failure == ScanFailure::tooLarge) {
         return OfferCheck::tooLarge;
     }
-    if (read.failure == ScanFailure::tooSmall) {
+    if (!rounded && read.failure == ScanFailure::tooSmall) {
         return OfferCheck::tooSmall;
     }
     if (signedZero || !read.clean() || read.numbers.size() != offer.values.size()) {
@@ -129,6 +211,9 @@ RuleHint& RuleHint::operator<<(Offer offer) {
 }
 
 std::string writeChecked(const RuleHint& hint) {
+    if (!hint.readings.empty()) {
+        return writeReadings(hint);
+    }
     std::string written;
     for (const RuleHint::Piece& piece : hint.pieces) {
         if (!piece.offer) {

@@ -120,19 +120,44 @@ RuleHint lettersHint(const Typed& typed) {
     if (!rest.empty() && rest[0] == '*') {
         rest.remove_prefix(1);
     }
-    if (rest.size() == 1 && std::string_view("xXyY").find(rest[0]) != std::string_view::npos) {
+    if (rest.size() != 1 || std::string_view("xXyY").find(rest[0]) == std::string_view::npos) {
+        return hint;
+    }
+    // The unknown of the place: x after A and B, y after K and Q; the right
+    // sides have none. Anywhere else the letter is not the number's.
+    const char unknown = static_cast<char>(rest[0] | 0x20);  // lower case
+    const std::string_view name = typed.name;
+    if (name == "Y1" || name == "Y2") {
+        hint << name << " is the right side of the " << (name == "Y1" ? "first" : "second")
+             << " equation, with no unknown";
+    } else if ((name == "A" || name == "B") == (unknown == 'x') && !name.empty()) {
         hint.less = "type the number alone";
         hint << hint.less << ": " << offerOf(typed.number);
+    } else if (!name.empty()) {
+        hint << name << " is the number that multiplies " << (unknown == 'x' ? "y" : "x")
+             << ", not " << std::string(1, unknown);
     }
     return hint;
 }
 
-// "1 - 2": a sign apart from its digits.
+// "1 - 2": a sign apart from its digits. Joined to what follows it on the
+// line, it must read as a number with no slip: "- -1" or "-" at the end
+// get no words.
 RuleHint signHint(const Typed& typed) {
     RuleHint hint;
-    if (typed.text == "-" || typed.text == "+") {
-        hint << "type the sign joined to its digits, with no space between";
+    if (typed.text != "-" && typed.text != "+") {
+        return hint;
     }
+    // A look-alike sign is named already; its ASCII is what to join.
+    const bool ascii = typed.rest == typed.text;
+    hint << (ascii ? "type the sign" : "type \"" + typed.text + "\"")
+         << " joined to its digits, with no space between";
+    Offer joined = offerOf(typed.text + std::string(typed.next));
+    if (checkOffer(joined) != OfferCheck::typed) {
+        return {};  // no digits follow, or joined they are not a number a double holds
+    }
+    joined.shown = false;
+    hint << std::move(joined);
     return hint;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -152,8 +153,7 @@ std::optional<SpacedReading> spacedReading(std::string_view text) {
                : std::nullopt;
 }
 
-constexpr std::string_view pointsGroup =
-    R"( if "." groups the digits and "," is the decimal point)";
+constexpr std::string_view pointsGroup = R"("." groups the digits and "," is the decimal point)";
 constexpr std::string_view useSpaces = "separate the numbers with spaces, not commas";
 
 RuleHint words(std::string_view said) {
@@ -161,6 +161,19 @@ RuleHint words(std::string_view said) {
     hint << said;
     hint.less = std::string(said);
     return hint;
+}
+
+// A rule's readings, each with when it holds (Reading).
+RuleHint readings(std::initializer_list<std::pair<std::string_view, Reading>> each) {
+    RuleHint hint;
+    for (const auto& [numbers, reading] : each) {
+        hint.readings.push_back(Reading{offerOf(numbers), reading.first, reading.then});
+    }
+    return hint;
+}
+
+Reading when(std::string_view first, std::string_view then) {
+    return Reading{{}, std::string(first), std::string(then)};
 }
 
 }  // namespace
@@ -179,8 +192,8 @@ RuleHint separatorHint(const Typed& typed) {
         }
         if (const std::optional<std::string> grouped = groupedReading(text, '.');
             grouped && std::count(grouped->begin(), grouped->end(), '.') == 0) {
-            hint << "type " << offerOf(*grouped) << " if the points group the digits";
-            return hint;
+            return readings(
+                {{*grouped, when("the points group the digits", "they group the digits")}});
         }
         return words("type one decimal point at most");
     }
@@ -192,16 +205,15 @@ RuleHint separatorHint(const Typed& typed) {
     const std::optional<std::string> decimal = decimalCommaReading(text);
     const std::optional<std::string> list = listReading(text);
     if (grouped && decimal) {  // "1,000": a thousand, or 1
-        hint << "type " << offerOf(*grouped) << " if \",\" groups the digits, or "
-             << offerOf(*decimal) << " if it is the decimal point";
-        return hint;
+        return readings(
+            {{*grouped, when(R"("," groups the digits)", "it groups the digits")},
+             {*decimal, when(R"("," is the decimal point)", "it is the decimal point")}});
     }
     // "1,234,567"; with a point or an exponent after the groups, a list is
     // not a likely reading.
     if (grouped && list && grouped->find_first_of(".eE") == std::string::npos) {
-        hint << "type " << offerOf(*grouped) << " if the commas group the digits, or "
-             << offerOf(*list) << " if they separate numbers";
-        return hint;
+        return readings({{*grouped, when("the commas group the digits", "they group the digits")},
+                         {*list, when("the commas separate numbers", "they separate numbers")}});
     }
     if (grouped) {
         hint.less = "digits are not grouped here";
@@ -209,13 +221,12 @@ RuleHint separatorHint(const Typed& typed) {
         return hint;
     }
     if (european && list) {  // "1.000,5"
-        hint << "type " << offerOf(*european) << pointsGroup << ", or " << offerOf(*list)
-             << " if \",\" separates two numbers";
-        return hint;
+        return readings(
+            {{*european, when(pointsGroup, pointsGroup)},
+             {*list, when(R"("," separates two numbers)", R"("," separates two numbers)")}});
     }
     if (european) {
-        hint << "type " << offerOf(*european) << pointsGroup;
-        return hint;
+        return readings({{*european, when(pointsGroup, pointsGroup)}});
     }
     if (decimal) {
         hint.less = "the decimal point is \".\"";
@@ -240,15 +251,19 @@ RuleHint spaceGroupHint(const Typed& typed) {
     if (!grouped) {
         return {};
     }
-    RuleHint hint;
-    hint << "type " << offerOf(grouped->number) << " if the space groups the digits"
-         << (grouped->comma ? " and \",\" is the decimal point" : "");
-    if (const std::optional<std::string> apart = listReading(typed.text, spaceMark)) {
-        const bool two = std::count(apart->begin(), apart->end(), ' ') == 1;
-        hint << ", or " << offerOf(*apart)
-             << (two ? " if it separates two numbers" : " if the spaces separate numbers");
+    const std::optional<std::string> apart = listReading(typed.text, spaceMark);
+    const bool two = apart && std::count(apart->begin(), apart->end(), ' ') == 1;
+    const std::string comma = grouped->comma ? R"( and "," is the decimal point)" : "";
+    const Reading groups =
+        when("the space groups the digits" + comma,
+             (two || !apart ? "it groups the digits" : "they group the digits") + comma);
+    if (!apart) {
+        return readings({{grouped->number, groups}});
     }
-    return hint;
+    return readings(
+        {{grouped->number, groups},
+         {*apart, two ? when("the space separates two numbers", "it separates two numbers")
+                      : when("the spaces separate numbers", "the spaces separate numbers")}});
 }
 
 }  // namespace cramer::slip

@@ -67,6 +67,45 @@ std::string namedPhrase(const NamedCharacter& character, bool utf8) {
     return {};
 }
 
+// "U+2066", "U+2066 and U+2069", "U+202A, U+202B and U+202C".
+std::string codePoints(const std::vector<char32_t>& values) {
+    std::string written;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        written += (i == 0 ? "" : i + 1 == values.size() ? " and " : ", ") + codePoint(values[i]);
+    }
+    return written;
+}
+
+// The phrase of each named character, in the order named; invisible
+// characters of one name in one phrase, at the first of them: "there are
+// U+2066 and U+2069, each a bidirectional isolate, which cannot be seen".
+std::vector<std::string> namedPhrases(const std::vector<NamedCharacter>& named, bool utf8) {
+    std::vector<std::string> phrases;
+    std::vector<bool> done(named.size(), false);
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        if (done[i]) {
+            continue;
+        }
+        const NamedCharacter& character = named[i];
+        if (!character.look || character.look->kind != Kind::invisible) {
+            phrases.push_back(namedPhrase(character, utf8));
+            continue;
+        }
+        std::vector<char32_t> values{character.value};
+        for (std::size_t j = i + 1; j < named.size(); ++j) {
+            if (named[j].look && named[j].look->kind == Kind::invisible &&
+                std::string_view(named[j].look->name) == character.look->name) {
+                values.push_back(named[j].value);
+                done[j] = true;
+            }
+        }
+        phrases.push_back(values.size() == 1 ? namedPhrase(character, utf8)
+                                             : "there are " + codePoints(values) + ", each " +
+                                                   character.look->name + ", which cannot be seen");
+    }
+    return phrases;
+}
+
 // What to type for a look-alike when no rule gives more.
 std::string_view replacement(Kind kind) {
     switch (kind) {
@@ -83,20 +122,37 @@ std::string_view replacement(Kind kind) {
     return {};
 }
 
+// A space that is not white space here, between a digit and a group of
+// three: it may group the digits as well as separate two numbers.
+bool spaceMayGroup(std::string_view text) {
+    for (std::size_t at = text.find(spaceMark); at != std::string_view::npos;
+         at = text.find(spaceMark, at + 1)) {
+        if (at > 0 && isDigit(text[at - 1]) && digitsAt(text, at + 1) == 3) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The words that set each named look-alike right, when no rule gives more:
 // type "-" instead, type the digits 0 to 9, type the number again without
 // it, and so on. What following them gives is offered, not shown: it must
-// read as numbers with no slip.
+// read as numbers with no slip. An ordinary space for one that may also
+// group digits would choose one of two readings: then no words.
 RuleHint fallback(const Typed& typed) {
     std::vector<std::string_view> replaced;
-    std::vector<std::string> invisible;
+    std::vector<char32_t> invisible;
     for (const NamedCharacter& character : typed.named) {
         if (character.look->kind == Kind::invisible) {
-            invisible.push_back(codePoint(character.value));
+            invisible.push_back(character.value);
         } else if (const std::string_view words = replacement(character.look->kind);
                    std::find(replaced.begin(), replaced.end(), words) == replaced.end()) {
             replaced.push_back(words);
         }
+    }
+    if (std::find(replaced.begin(), replaced.end(), replacement(Kind::space)) != replaced.end() &&
+        spaceMayGroup(typed.text)) {
+        return {};
     }
     RuleHint hint;
     if (!replaced.empty()) {
@@ -110,10 +166,9 @@ RuleHint fallback(const Typed& typed) {
     }
     if (!invisible.empty()) {
         hint << (replaced.empty() ? "type " : ", and ") << "the number again without ";
-        const bool one = typed.named.size() == 1;
-        hint << (one                     ? "it"
-                 : invisible.size() == 1 ? invisible[0]
-                                         : "the ones that cannot be seen");
+        // "it" and "them": the only characters named; else each by its code point.
+        const bool only = invisible.size() == typed.named.size();
+        hint << (only ? (invisible.size() == 1 ? "it" : "them") : codePoints(invisible));
     }
     std::string fixed = typed.text;
     std::replace(fixed.begin(), fixed.end(), spaceMark, ' ');
@@ -163,10 +218,11 @@ std::string slipHint(std::string_view typed, bool cut, const SlipPlace& place, b
         named.resize(mostNamed - 1);
         toType.clear();
     }
+    const std::vector<std::string> phrases = namedPhrases(named, utf8);
     std::string hint;
-    for (std::size_t i = 0; i < named.size(); ++i) {
-        const bool last = i + 1 == named.size() && !tooMany;
-        hint += (i == 0 ? "" : last ? ", and " : ", ") + namedPhrase(named[i], utf8);
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        const bool last = i + 1 == phrases.size() && !tooMany;
+        hint += (i == 0 ? "" : last ? ", and " : ", ") + phrases[i];
     }
     if (tooMany) {
         hint += ", and other characters are not part of a number either";

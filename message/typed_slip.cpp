@@ -72,8 +72,14 @@ bool holdsDigitOrPoint(std::string_view text, std::size_t at) {
     return at < text.size() && (isDigit(text[at]) || text[at] == '.');
 }
 
+// Each look-alike once by its name (digits of one script, "type the digits
+// 0 to 9", are one slip), but an invisible character by its code point: each
+// must be left out, so each is named.
 void nameOnce(std::vector<NamedCharacter>& named, const NamedCharacter& character) {
     const bool seen = std::any_of(named.begin(), named.end(), [&](const NamedCharacter& n) {
+        if (character.look && character.look->kind == Kind::invisible) {
+            return n.value == character.value;
+        }
         return character.look ? std::string_view(n.look->name) == character.look->name
                               : n.bytes == character.bytes;
     });
@@ -89,6 +95,8 @@ Typed readTyped(std::string_view typed, const SlipPlace& place) {
     result.rest = typed;
     result.number = place.number;
     result.afterNumber = place.afterNumber;
+    result.name = place.name;
+    result.next = place.next;
     result.text = place.afterNumber ? std::string(place.number) : std::string();
     std::vector<std::size_t> leftOut;  // where in text an invisible character was
     bool inPower = false;              // within superscripts that follow a number

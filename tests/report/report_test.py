@@ -116,6 +116,9 @@ COMMA = 'the decimal point is ".": type {}'
 FRACTION = "type a fraction as a decimal: {}"
 ABOUT = "type a fraction as a decimal, about {}"
 ALONE = "type the number alone: {}"
+# x is the unknown of A and B, y that of K and Q; the right sides have none.
+NOT_ITS_UNKNOWN = "{} is the number that multiplies {}, not {}"
+RIGHT_SIDE = "{} is the right side of the {} equation, with no unknown"
 MINUS = '"{}", {}, is not the minus sign "-": {}'
 SPACE = "U+{:04X}, {}, is not white space here: type an ordinary space"
 TWO_POINTS = "type one decimal point at most"
@@ -221,7 +224,8 @@ CASES = [
     ("run_in_a", "3.5.2 1 1 1 -1 0\n", "run_in_a", 1, followed_by("A", ".2", TWO_POINTS)),
     ("run_in_a_sign", "1-2 3 8 1 -1\n", "run_in_a_sign", 1, followed_by("A", "-2")),
     ("run_in_k", "1 3,5 2 4 5 6\n", "run_in_k", 1, followed_by("K", ",5", COMMA.format(3.5), "Y1")),
-    ("run_in_y1", "2 3 8x 1 -1 -1\n", "run_in_y1", 1, followed_by("Y1", "x", ALONE.format(8), "B")),
+    ("run_in_y1", "2 3 8x 1 -1 -1\n", "run_in_y1", 1,
+     followed_by("Y1", "x", RIGHT_SIDE.format("Y1", "first"), "B")),
     ("run_in_b", "2 3 8 1;-1 -1\n", "run_in_b", 1, followed_by("B", ";-1", then="Q")),
     ("run_in_q", "2 3 8 1 -1e2e3 -1\n", "run_in_q", 1, followed_by("Q", "e3", then="Y2")),
     ("sixth_decimal_comma", "2 3 8 1 -1 2,5\n", "sixth_decimal_comma", 1, followed_by("Y2", ",5", COMMA.format(2.5))),
@@ -509,11 +513,16 @@ class SlipHints(unittest.TestCase):
     def test_each_place(self):
         # Run into text, the number is read and the next read fails there;
         # at the sixth, no number is left unread.
-        slips = [("2,5e3", ",5e3", COMMA.format("2.5e3")), ("3x", "x", ALONE.format(3)),
+        slips = [("2,5e3", ",5e3", COMMA.format("2.5e3")),
                  ("1/0", "/0", "a fraction over 0 has no value"), ("0/-5", "/-5", FRACTION.format(0))]
+        # The letter is the number's unknown only where it is that of the place.
+        unknown = {"A": ALONE.format(3), "K": NOT_ITS_UNKNOWN.format("K", "y", "x"),
+                   "Y1": RIGHT_SIDE.format("Y1", "first"), "B": ALONE.format(3),
+                   "Q": NOT_ITS_UNKNOWN.format("Q", "y", "x"),
+                   "Y2": RIGHT_SIDE.format("Y2", "second")}
         for place, name in enumerate(NAMES):
             numbers = ["1"] * 6
-            for typed, quoted, hint in slips:
+            for typed, quoted, hint in [*slips, ("3x", "x", unknown[name])]:
                 numbers[place] = typed
                 with self.subTest(typed, place=name):
                     then = NAMES[place + 1] if place < 5 else None

@@ -131,7 +131,7 @@ const HintCase hintCases[] = {
      " soft hyphen, which cannot be seen: type -3"},
     // A letter after a number.
     {"letters", "3", "x", "type the number alone: 3"},
-    {"the unknown after an exponent", "1e5", "*Y", "type the number alone: 1e5"},
+    {"the unknown after an exponent", "1e5", "*X", "type the number alone: 1e5"},
     {"letters other than an unknown", "1e5", "abc", ""},
     {"hexadecimal", "0", "x10", "a hexadecimal number is not read here: type it in decimal"},
     {"underscores", "1", "_000", ""},
@@ -144,9 +144,10 @@ const HintCase hintCases[] = {
     {"run into a sign", "1", "-2", ""},
 };
 
+// The hint for what was typed as A, with "2" after it on the line.
 std::string hintFor(const char* number, const std::string& typed, bool cut = false,
                     bool numberCut = false) {
-    const SlipPlace place{number != nullptr, number != nullptr ? number : "", numberCut};
+    const SlipPlace place{number != nullptr, number != nullptr ? number : "", numberCut, "A", "2"};
     return slipHint(typed, cut, place, true);
 }
 
@@ -163,7 +164,7 @@ TEST(SlipHint, NoValueFromACutQuote) {
     EXPECT_EQ(hintFor(nullptr, "\u22123", true),
               "\"\u2212\", a typographic minus sign, is not the minus sign \"-\"");
     // Quoted as \xHH where the character is not shown: named by its code point.
-    EXPECT_EQ(slipHint("\u22123", false, SlipPlace{}, false),
+    EXPECT_EQ(slipHint("\u22123", false, SlipPlace{false, {}, false, "A", {}}, false),
               "U+2212, a typographic minus sign, is not the minus sign \"-\": type -3");
 }
 
