@@ -15,6 +15,7 @@ pipe open after the program has ended.
 """
 import fcntl
 import os
+import re
 import signal
 import struct
 import subprocess
@@ -22,6 +23,7 @@ import tempfile
 import termios
 import time
 import unittest
+from pathlib import Path
 
 from harness import ARGS, COMMAND, DEADLINE, GOLDEN, ROUNDED_TO_ZERO, WORKED_INPUT, golden, run_tests
 
@@ -532,6 +534,57 @@ class SlipHints(unittest.TestCase):
                 self.assert_message(" ".join(numbers) + "\n", not_a_number(
                     name, numbers[place],
                     '"\uff11", a full-width digit, is not one of the digits 0 to 9: type 12.5'))
+
+
+class ManualExamples(unittest.TestCase):
+    """Every message that the manual shows as an example is what cramer
+    writes for some input, and each input here gives one of them."""
+
+    MANUAL = Path(__file__).resolve().parents[2] / "doc" / "cramer.1"
+    LONG_ONE = "1." + "0" * 799 + "1"  # 801 significant digits: not held exactly
+    # what is fed, as text, or "directory" and "full disk" for the read and the write that fail
+    INPUTS = ["1 abc\n", "1 2 3 4 1e400\n", "1 2 3 4\n", "3.5.2 1 1 1 -1 0\n", "\u22123\n",
+              "1,000 5\n", "1e300 1 1 -1e300 1e300 1\n", "1 2 3 2 4 5\n", "1 2 3 2 4 6\n",
+              f"{LONG_ONE} 1 1 1 1 2\n", "1 1 1 1 1.0000000000000001 1\n",
+              f"{LONG_ONE}e-200 0 1e200 0 1 1\n", "0.1 0.2 0.3 0.3 0.4 0.9\n",
+              b"\xff\xfe2\x003\x00", "directory", "full disk"]
+    ROFF = [("\\(mi", "\u2212"), ("\\(mu", "\u00d7"), ("\\(dq", '"'), ("\\(aq", "'"),
+            ("\\-", "-"), ("\\e", "\\")]
+
+    def manual_messages(self):
+        text = self.MANUAL.read_text(encoding="utf-8")
+        lines = []
+        for block in re.findall(r"^\.EX\n(.*?)^\.EE", text, re.M | re.S):
+            for line in block.splitlines():
+                for roff, char in self.ROFF:
+                    line = line.replace(roff, char)
+                if line.startswith("cramer: "):
+                    lines.append(line)
+        return lines
+
+    def message_of(self, feed):
+        if feed == "directory":
+            directory = os.open("/", os.O_RDONLY)
+            try:
+                return run("", stdin=directory).stderr.decode().rstrip("\n")
+            finally:
+                os.close(directory)
+        if feed == "full disk":
+            with open("/dev/full", "wb") as out:
+                return run(WORKED_INPUT.decode(), stdout=out).stderr.decode().rstrip("\n")
+        return run(feed).stderr.decode().rstrip("\n")
+
+    @unittest.skipIf(WINDOWS, "a directory as standard input and /dev/full")
+    def test_each_example_is_written(self):
+        shown = self.manual_messages()
+        self.assertGreater(len(shown), 10)
+        written = [self.message_of(feed) for feed in self.INPUTS]
+        for feed, message in zip(self.INPUTS, written):
+            with self.subTest(feed=feed):
+                self.assertIn(message, shown)
+        for line in shown:
+            with self.subTest(line):
+                self.assertIn(line, written)
 
 
 class BlockBoundary(unittest.TestCase):
