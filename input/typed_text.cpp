@@ -1,6 +1,7 @@
 #include "input/typed_text.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "input/block_input_buffer.hpp"
 #include "input/number_scanner.hpp"
@@ -14,6 +15,36 @@ static_assert(BlockInputBuffer::maxReadOn > TypedText::maxBytes);
 namespace {
 
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The text after the quote on its line (TypedText::next), from following,
+// what came after the characters taken: none while that is not known from
+// the first maxReadOn characters of following and more may come (ended:
+// the input ends after following).
+std::optional<std::string> nextOnLine(std::string_view following, bool ended) {
+    constexpr std::size_t most = BlockInputBuffer::maxReadOn;
+    const std::string_view window = following.substr(0, most);
+    const bool all = ended || following.size() >= most;  // nothing past window is looked at
+    const auto from = [window](std::size_t at, auto test) {
+        return static_cast<std::size_t>(
+            std::find_if(window.begin() + static_cast<long>(at), window.end(), test) -
+            window.begin());
+    };
+    const std::size_t start = from(from(0, isWhiteSpace), [](char c) { return !isBlank(c); });
+    if (start == window.size()) {
+        return all ? std::optional<std::string>("") : std::nullopt;
+    }
+    if (isWhiteSpace(window[start])) {
+        return "";  // a line feed, a carriage return, ...: the line ends
+    }
+    const std::size_t end = from(start, isWhiteSpace);
+    if (end == window.size() && !(ended && window.size() == following.size())) {
+        return all ? std::optional<std::string>("") : std::nullopt;
+    }
+    return end - start > TypedText::maxBytes ? std::string()
+                                             : std::string(window.substr(start, end - start));
+}
 
 }  // namespace
 
@@ -51,7 +82,20 @@ TypedText readTypedText(std::string_view taken, BlockInputBuffer& input) {
     while (std::none_of(following.begin(), following.end(), isWhiteSpace) && input.readOn(needed)) {
         following = input.unread();
     }
-    return typedText(taken, following);
+    TypedText typed = typedText(taken, following);
+    if (typed.cut) {
+        return typed;
+    }
+    for (;;) {
+        if (std::optional<std::string> next = nextOnLine(input.unread(), false)) {
+            typed.next = std::move(*next);
+            return typed;
+        }
+        if (!input.readOn(BlockInputBuffer::maxReadOn)) {  // the input ends
+            typed.next = nextOnLine(input.unread(), true).value_or(std::string());
+            return typed;
+        }
+    }
 }
 
 }  // namespace cramer

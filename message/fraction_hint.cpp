@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <numeric>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "message/typed_slip.hpp"
 #include "numeric/number_text.hpp"
@@ -110,18 +113,89 @@ SixDigits sixDigitQuotient(bool negative, std::uint64_t numerator, std::uint64_t
     return result;
 }
 
-std::string fractionValue(bool negative, std::uint64_t numerator, std::uint64_t denominator,
-                          int exponent) {
-    bool exact = false;
-    const SixDigits value = sixDigitQuotient(negative, numerator, denominator, exponent, exact);
-    return std::string(exact ? ": " : ", about ") + std::string(NumberText(value).view());
+// numerator / denominator * 10^exponent, as numbers that the scanner reads
+// exactly: the value itself when its digits end within the first 40, else
+// the two numbers of 40 digits just below and just above it. Denominator
+// below 10^18 and not 0, as for sixDigitQuotient.
+std::vector<std::string> exactly(bool negative, std::uint64_t numerator, std::uint64_t denominator,
+                                 int exponent) {
+    constexpr std::size_t mostDigits = 40;
+    if (numerator == 0) {
+        return {"0"};
+    }
+    std::uint64_t remainder = numerator % denominator;
+    std::string digits =
+        numerator / denominator == 0 ? std::string() : std::to_string(numerator / denominator);
+    int firstDigit = static_cast<int>(digits.size()) - 1;  // the power of ten of digits[0]
+    while (digits.size() < mostDigits && remainder != 0) {
+        const std::uint64_t scaled = remainder * 10;
+        const auto digit = static_cast<char>('0' + scaled / denominator);
+        remainder = scaled % denominator;
+        if (digits.empty() && digit == '0') {
+            --firstDigit;
+            continue;
+        }
+        digits += digit;
+    }
+    const auto written = [negative, exponent](const std::string& those, int first) {
+        return std::string(negative ? "-" : "") + those.substr(0, 1) + "." + those.substr(1) + "e" +
+               std::to_string(first + exponent);
+    };
+    if (remainder == 0) {
+        return {written(digits, firstDigit)};
+    }
+    std::string above = digits;  // one unit more in the last digit
+    std::size_t at = above.size();
+    while (at > 0 && above[at - 1] == '9') {
+        above[--at] = '0';
+    }
+    int aboveFirst = firstDigit;
+    if (at == 0) {
+        above.insert(above.begin(), '1');
+        ++aboveFirst;
+    } else {
+        ++above[at - 1];
+    }
+    return {written(digits, firstDigit), written(above, aboveFirst)};
 }
 
 constexpr std::string_view asDecimal = "type a fraction as a decimal";
 
+// "type a fraction as a decimal: 0.25", or ", about 0.333333": the quotient
+// to six digits, offered as the report writes a number.
+RuleHint fractionValue(bool negative, std::uint64_t numerator, std::uint64_t denominator,
+                       int exponent) {
+    bool exact = false;
+    const SixDigits value =
+        sixDigitQuotient(negative && numerator != 0, numerator, denominator, exponent, exact);
+    Offer offer;
+    offer.text = std::string(NumberText(value).view());
+    Decimal meant{value.negative, std::to_string(value.digits), value.exponent - 5LL};
+    while (!meant.digits.empty() && meant.digits.back() == '0') {
+        meant.digits.pop_back();
+        ++meant.exponent;
+    }
+    meant.exponent = meant.digits.empty() ? 0 : meant.exponent;
+    offer.values.push_back(meant);
+    if (!exact) {  // whether the fraction is in range is decided on its value, not on six digits
+        offer.exactly = exactly(value.negative, numerator, denominator, exponent);
+    }
+    RuleHint hint;
+    hint << asDecimal << (exact ? ": " : ", about ") << std::move(offer);
+    hint.less = std::string(asDecimal);
+    return hint;
+}
+
+RuleHint wordsOnly(std::string_view words) {
+    RuleHint hint;
+    hint << words;
+    hint.less = std::string(words);
+    return hint;
+}
+
 }  // namespace
 
-std::string fractionHint(const Typed& typed) {
+RuleHint fractionHint(const Typed& typed) {
     const std::string& text = typed.text;
     if (typed.fractions > 0) {
         const std::size_t mark = text.find(fractionMark);
@@ -130,7 +204,7 @@ std::string fractionHint(const Typed& typed) {
         // "2½", "-½": a whole number and a fraction, and nothing more.
         if (typed.fractions > 1 || mark + 1 != text.size() ||
             digitsAt(whole, sign) + sign != whole.size() || whole.size() - sign > 15) {
-            return std::string(asDecimal);
+            return wordsOnly(asDecimal);
         }
         const std::string_view digits = whole.substr(sign);
         const std::uint64_t number = std::accumulate(
@@ -138,8 +212,7 @@ std::string fractionHint(const Typed& typed) {
             [](std::uint64_t n, char c) { return n * 10 + static_cast<std::uint64_t>(c - '0'); });
         const VulgarFraction& f = typed.fraction;
         const auto denominator = static_cast<std::uint64_t>(f.denominator);
-        return std::string(asDecimal) +
-               fractionValue(whole.substr(0, sign) == "-",
+        return fractionValue(whole.substr(0, sign) == "-",
                              number * denominator + static_cast<std::uint64_t>(f.numerator),
                              denominator, 0);
     }
@@ -151,18 +224,18 @@ std::string fractionHint(const Typed& typed) {
     const std::string_view bottom = std::string_view(text).substr(slash + 1);
     // "1/3/4" is 1/12 or 4/3: no value is given for it.
     if (!isPlainNumber(top) || !isPlainNumber(bottom)) {
-        return std::string(asDecimal);
+        return wordsOnly(asDecimal);
     }
     const std::optional<SmallDecimal> n = smallDecimal(top);
     const std::optional<SmallDecimal> d = smallDecimal(bottom);
     if (d && d->digits == 0) {
-        return "a fraction over 0 has no value";
+        return wordsOnly("a fraction over 0 has no value");
     }
     if (!n || !d) {
-        return std::string(asDecimal);
+        return wordsOnly(asDecimal);
     }
-    return std::string(asDecimal) + fractionValue(n->negative != d->negative, n->digits, d->digits,
-                                                  n->exponent - d->exponent);
+    return fractionValue(n->negative != d->negative, n->digits, d->digits,
+                         n->exponent - d->exponent);
 }
 
 }  // namespace cramer::slip

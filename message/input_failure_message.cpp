@@ -57,7 +57,9 @@ void describeInputFailure(MessageLine& line, const InputFailure& failure) {
         line << failure.name << " is followed by ";
         writeQuoted(line, failure.typed);
         line << ", which is not part of a number";
-        writeHint(line, failure.typed, SlipPlace{true, failure.numberTyped, failure.numberCut});
+        writeHint(line, failure.typed,
+                  SlipPlace{true, failure.numberTyped, failure.numberCut, failure.name,
+                            failure.typed.next});
         return;
     }
     line << "cannot read " << failure.name << ": ";
@@ -71,7 +73,8 @@ void describeInputFailure(MessageLine& line, const InputFailure& failure) {
         writeQuoted(line, failure.typed);
         line << " is " << describe(failure.reason);
         if (failure.reason == ScanFailure::notANumber) {
-            writeHint(line, failure.typed, SlipPlace{});
+            writeHint(line, failure.typed,
+                      SlipPlace{false, {}, false, failure.name, failure.typed.next});
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "message/quoted_text.hpp"
 #include "message/typed_slip.hpp"
@@ -9,7 +11,7 @@
 namespace cramer::slip {
 
 // "1×10^3", "10^3", "10⁻³": a power of ten.
-std::string powerHint(const Typed& typed) {
+RuleHint powerHint(const Typed& typed) {
     const std::string_view text = typed.text;
     const std::size_t power = text.find("10^");
     if (power == std::string_view::npos) {
@@ -31,12 +33,15 @@ std::string powerHint(const Typed& typed) {
     } else {
         return {};
     }
-    return "type a power of ten with \"e\": " + mantissa + "e" + std::string(exponent);
+    RuleHint hint;
+    hint.less = "type a power of ten with \"e\"";
+    hint << hint.less << ": " << offerOf(mantissa + "e" + std::string(exponent));
+    return hint;
 }
 
 // "2x+3y=8": an equation typed whole. Its terms, each with its unknown at
 // most once, then "=" and a number.
-std::string equationHint(const Typed& typed) {
+RuleHint equationHint(const Typed& typed) {
     const std::string_view text = typed.text;
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos || !isPlainNumber(text.substr(equals + 1))) {
@@ -77,28 +82,87 @@ std::string equationHint(const Typed& typed) {
     if (!seen[0] && !seen[1]) {
         return {};
     }
-    return "type only its numbers: " + coefficient[0] + " " + coefficient[1] + " " +
-           std::string(text.substr(equals + 1));
+    RuleHint hint;
+    hint.less = "type only its numbers";
+    hint << hint.less << ": "
+         << offerOf(coefficient[0] + " " + coefficient[1] + " " +
+                    std::string(text.substr(equals + 1)));
+    return hint;
 }
 
-// "3x": letters after a number, the unknown typed with it.
-std::string lettersHint(const Typed& typed) {
-    const bool letters = typed.afterNumber && !typed.rest.empty() &&
-                         std::all_of(typed.rest.begin(), typed.rest.end(), [](char c) {
-                             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-                         });
-    return letters ? "type the number alone: " + std::string(typed.number) : std::string();
+// "3x", "3*y": a number, then the unknown typed with it; and the letters
+// that change a number's value: a hexadecimal "0x", a multiple or a unit
+// ("3k", "5M"), a percent sign. Any other letters get no hint: the
+// message names them already, and no value is known.
+RuleHint lettersHint(const Typed& typed) {
+    if (!typed.afterNumber) {
+        return {};
+    }
+    std::string_view rest = typed.rest;
+    RuleHint hint;
+    const std::string_view number = typed.number.substr(signLength(typed.number));
+    if (number == "0" && rest.size() > 1 && (rest[0] == 'x' || rest[0] == 'X') &&
+        rest.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string_view::npos) {
+        hint << "a hexadecimal number is not read here: type it in decimal";
+        return hint;
+    }
+    if (rest == "%") {
+        hint << "\"%\" is not read here: type the number alone, or divided by 100, as the "
+                "equation means it";
+        return hint;
+    }
+    if (rest.size() == 1 && std::string_view("kKMGTm").find(rest[0]) != std::string_view::npos) {
+        hint << "\"" << rest
+             << "\" is not read here, as a multiple or as a unit: type the number in full, with "
+                "\"e\" for a power of ten";
+        return hint;
+    }
+    if (!rest.empty() && rest[0] == '*') {
+        rest.remove_prefix(1);
+    }
+    if (rest.size() != 1 || std::string_view("xXyY").find(rest[0]) == std::string_view::npos) {
+        return hint;
+    }
+    // The unknown of the place: x after A and B, y after K and Q; the right
+    // sides have none. Anywhere else the letter is not the number's.
+    const char unknown = static_cast<char>(rest[0] | 0x20);  // lower case
+    const std::string_view name = typed.name;
+    if (name == "Y1" || name == "Y2") {
+        hint << name << " is the right side of the " << (name == "Y1" ? "first" : "second")
+             << " equation, with no unknown";
+    } else if ((name == "A" || name == "B") == (unknown == 'x') && !name.empty()) {
+        hint.less = "type the number alone";
+        hint << hint.less << ": " << offerOf(typed.number);
+    } else if (!name.empty()) {
+        hint << name << " is the number that multiplies " << (unknown == 'x' ? "y" : "x")
+             << ", not " << std::string(1, unknown);
+    }
+    return hint;
 }
 
-// "1 - 2": a sign apart from its digits.
-std::string signHint(const Typed& typed) {
-    return typed.text == "-" || typed.text == "+"
-               ? "type the sign joined to its digits, with no space between"
-               : std::string();
+// "1 - 2": a sign apart from its digits. Joined to what follows it on the
+// line, it must read as a number with no slip: "- -1" or "-" at the end
+// get no words.
+RuleHint signHint(const Typed& typed) {
+    RuleHint hint;
+    if (typed.text != "-" && typed.text != "+") {
+        return hint;
+    }
+    // A look-alike sign is named already; its ASCII is what to join.
+    const bool ascii = typed.rest == typed.text;
+    hint << (ascii ? "type the sign" : "type \"" + typed.text + "\"")
+         << " joined to its digits, with no space between";
+    Offer joined = offerOf(typed.text + std::string(typed.next));
+    if (checkOffer(joined) != OfferCheck::typed) {
+        return {};  // no digits follow, or joined they are not a number a double holds
+    }
+    joined.shown = false;
+    hint << std::move(joined);
+    return hint;
 }
 
 // "3e", "3e+": an exponent without digits.
-std::string exponentHint(const Typed& typed) {
+RuleHint exponentHint(const Typed& typed) {
     const std::string_view text = typed.text;
     const std::size_t mantissa = mantissaLength(text);
     const std::string_view marker = text.substr(mantissa);
@@ -108,12 +172,21 @@ std::string exponentHint(const Typed& typed) {
         return {};
     }
     const std::string quoted = "\"" + std::string(marker) + "\"";
-    return "the exponent has no digits: type them after " + quoted + ", or leave out the " + quoted;
+    RuleHint hint;
+    hint.less = "the exponent has no digits: type them after " + quoted;
+    Offer without = offerOf(text.substr(0, mantissa));  // what leaving it out gives
+    without.shown = false;
+    hint << hint.less << ", or leave out the " << quoted << std::move(without);
+    return hint;
 }
 
 // What was typed, once each look-alike stands for its ASCII, is a number.
-std::string plainHint(const Typed& typed) {
-    return isPlainNumber(typed.text) ? "type " + typed.text : std::string();
+RuleHint plainHint(const Typed& typed) {
+    RuleHint hint;
+    if (isPlainNumber(typed.text)) {
+        hint << "type " << offerOf(typed.text);
+    }
+    return hint;
 }
 
 // The slips, tried in order on what was typed; the first that fits gives

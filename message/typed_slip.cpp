@@ -1,5 +1,6 @@
 #include "message/typed_slip.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "message/quoted_text.hpp"
@@ -65,25 +66,56 @@ std::string codePoint(char32_t value) {
     return "U+" + digits;
 }
 
+namespace {
+
+bool holdsDigitOrPoint(std::string_view text, std::size_t at) {
+    return at < text.size() && (isDigit(text[at]) || text[at] == '.');
+}
+
+// Each look-alike once by its name (digits of one script, "type the digits
+// 0 to 9", are one slip), but an invisible character by its code point: each
+// must be left out, so each is named.
+void nameOnce(std::vector<NamedCharacter>& named, const NamedCharacter& character) {
+    const bool seen = std::any_of(named.begin(), named.end(), [&](const NamedCharacter& n) {
+        if (character.look && character.look->kind == Kind::invisible) {
+            return n.value == character.value;
+        }
+        return character.look ? std::string_view(n.look->name) == character.look->name
+                              : n.bytes == character.bytes;
+    });
+    if (!seen) {
+        named.push_back(character);
+    }
+}
+
+}  // namespace
+
 Typed readTyped(std::string_view typed, const SlipPlace& place) {
     Typed result;
     result.rest = typed;
     result.number = place.number;
     result.afterNumber = place.afterNumber;
+    result.name = place.name;
+    result.next = place.next;
     result.text = place.afterNumber ? std::string(place.number) : std::string();
-    bool inPower = false;  // within superscripts that follow a number
+    std::vector<std::size_t> leftOut;  // where in text an invisible character was
+    bool inPower = false;              // within superscripts that follow a number
     for (std::string_view bytes = typed; !bytes.empty();) {
         const Utf8Decoding decoded = decodeUtf8(bytes);
         const std::string_view character = bytes.substr(0, decoded.length);
         bytes.remove_prefix(decoded.length);
+        const char32_t value = decoded.value;
         if (decoded.form != Utf8Decoding::Form::valid) {
             result.text += otherMark;
+            nameOnce(result.others, NamedCharacter{std::nullopt, 0, character, false});
             continue;
         }
-        const char32_t value = decoded.value;
         if (value < 0x80) {
             const bool control = value < 0x20 || value == 0x7F;  // never a mark's stand-in
             result.text += control ? otherMark : static_cast<char>(value);
+            if (control) {
+                nameOnce(result.others, NamedCharacter{std::nullopt, value, character});
+            }
             inPower = false;
             continue;
         }
@@ -96,6 +128,7 @@ Typed readTyped(std::string_view typed, const SlipPlace& place) {
         }
         if (!look) {
             result.text += otherMark;
+            nameOnce(result.others, NamedCharacter{std::nullopt, value, character});
             continue;
         }
         if (look->kind == Kind::superscript) {
@@ -131,16 +164,19 @@ Typed readTyped(std::string_view typed, const SlipPlace& place) {
             case Kind::slash: result.text += '/'; break;
             case Kind::times: result.text += '*'; break;
             case Kind::space: result.text += spaceMark; break;
-            case Kind::invisible: result.invisible = true; break;
+            case Kind::invisible:
+                result.invisible = true;
+                leftOut.push_back(result.text.size());
+                break;
             case Kind::superscript: break;
         }
-        const bool named = look->kind != Kind::slash && look->kind != Kind::times;
-        if (named && !result.named) {
-            result.named = look;
-            result.namedValue = value;
-            result.namedBytes = character;
-        }
+        const bool sign = look->kind == Kind::slash || look->kind == Kind::times;
+        nameOnce(sign ? result.operators : result.named, NamedCharacter{look, value, character});
     }
+    const std::string_view text = result.text;
+    result.invisibleInside = std::any_of(leftOut.begin(), leftOut.end(), [text](std::size_t at) {
+        return at > 0 && holdsDigitOrPoint(text, at - 1) && holdsDigitOrPoint(text, at);
+    });
     return result;
 }
 

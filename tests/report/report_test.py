@@ -15,6 +15,7 @@ pipe open after the program has ended.
 """
 import fcntl
 import os
+import re
 import signal
 import struct
 import subprocess
@@ -22,6 +23,7 @@ import tempfile
 import termios
 import time
 import unittest
+from pathlib import Path
 
 from harness import ARGS, COMMAND, DEADLINE, GOLDEN, ROUNDED_TO_ZERO, WORKED_INPUT, golden, run_tests
 
@@ -116,13 +118,18 @@ COMMA = 'the decimal point is ".": type {}'
 FRACTION = "type a fraction as a decimal: {}"
 ABOUT = "type a fraction as a decimal, about {}"
 ALONE = "type the number alone: {}"
+# x is the unknown of A and B, y that of K and Q; the right sides have none.
+NOT_ITS_UNKNOWN = "{} is the number that multiplies {}, not {}"
+RIGHT_SIDE = "{} is the right side of the {} equation, with no unknown"
 MINUS = '"{}", {}, is not the minus sign "-": {}'
 SPACE = "U+{:04X}, {}, is not white space here: type an ordinary space"
 TWO_POINTS = "type one decimal point at most"
 TYPOGRAPHIC_MINUS = MINUS.format("\u2212", "a typographic minus sign", "{}")
-# A number run into a look-alike minus: 1−2 may be 1 and -2, or 1 minus 2.
-RUN_INTO_MINUS = TYPOGRAPHIC_MINUS.format('type "-" instead')
-INVISIBLE = "there is U+{:04X}, {}, which cannot be seen: type the number again without it"
+# A number run into a look-alike minus: typed "-", it would still run into
+# the number, so the hint only names the character.
+RUN_INTO_MINUS = '"\u2212", a typographic minus sign, is not the minus sign "-"'
+INVISIBLE = "there is U+{:04X}, {}, which cannot be seen: {}"
+WITHOUT_IT = "type the number again without it"
 
 
 SUBNORMAL_DET = "1 4.450147717014404e-308 1 1 4.450147717014403e-308 1\n"
@@ -139,7 +146,8 @@ CASES = [
     # passed over; after the first number it is not a number.
     ("byte_order_mark", "\ufeff2 3 8 1 -1 -1\n", "second_example", 0, ""),
     ("byte_order_mark_later", "2\ufeff 3 8 1 -1 -1\n", "byte_order_mark_later", 1,
-     followed_by("A", "\\xEF\\xBB\\xBF", INVISIBLE.format(0xFEFF, "a byte-order mark"), "K")),
+     followed_by("A", "\\xEF\\xBB\\xBF", INVISIBLE.format(0xFEFF, "a byte-order mark", "type 2"),
+                 "K")),
     ("number_formats", "123456 1234567 0.0001 0.00001 -0 1e3\n", "number_formats", 0, ""),
     ("zero_determinant", "1 2 3 2 4 5\n", "zero_determinant", 2, parallel(2)),
     ("zero_determinant_no_numerator", "1 2 3 2 4 6\n", "zero_determinant_no_numerator", 2,
@@ -218,16 +226,19 @@ CASES = [
     ("run_in_a", "3.5.2 1 1 1 -1 0\n", "run_in_a", 1, followed_by("A", ".2", TWO_POINTS)),
     ("run_in_a_sign", "1-2 3 8 1 -1\n", "run_in_a_sign", 1, followed_by("A", "-2")),
     ("run_in_k", "1 3,5 2 4 5 6\n", "run_in_k", 1, followed_by("K", ",5", COMMA.format(3.5), "Y1")),
-    ("run_in_y1", "2 3 8x 1 -1 -1\n", "run_in_y1", 1, followed_by("Y1", "x", ALONE.format(8), "B")),
+    ("run_in_y1", "2 3 8x 1 -1 -1\n", "run_in_y1", 1,
+     followed_by("Y1", "x", RIGHT_SIDE.format("Y1", "first"), "B")),
     ("run_in_b", "2 3 8 1;-1 -1\n", "run_in_b", 1, followed_by("B", ";-1", then="Q")),
     ("run_in_q", "2 3 8 1 -1e2e3 -1\n", "run_in_q", 1, followed_by("Q", "e3", then="Y2")),
     ("sixth_decimal_comma", "2 3 8 1 -1 2,5\n", "sixth_decimal_comma", 1, followed_by("Y2", ",5", COMMA.format(2.5))),
     ("sixth_fraction", "2 3 8 1 -1 1/2\n", "sixth_fraction", 1, followed_by("Y2", "/2", FRACTION.format(0.5))),
-    ("sixth_hexadecimal", "2 3 8 1 -1 0x10\n", "sixth_hexadecimal", 1, followed_by("Y2", "x10")),
-    ("sixth_letters", "2 3 8 1 -1 -1abc", "sixth_letters", 1, followed_by("Y2", "abc", ALONE.format(-1))),
+    ("sixth_hexadecimal", "2 3 8 1 -1 0x10\n", "sixth_hexadecimal", 1,
+     followed_by("Y2", "x10", "a hexadecimal number is not read here: type it in decimal")),
+    # Letters other than the unknowns x and y: named by the quote, no value.
+    ("sixth_letters", "2 3 8 1 -1 -1abc", "sixth_letters", 1, followed_by("Y2", "abc")),
     ("decimal_comma", "2,5 3 8 1 -1 -1\n", "decimal_comma", 1,
      followed_by("A", ",5", COMMA.format(2.5), "K")),
-    ("not_a_number", "12abc\n", "not_a_number", 1, followed_by("A", "abc", ALONE.format(12), "K")),
+    ("not_a_number", "12abc\n", "not_a_number", 1, followed_by("A", "abc", then="K")),
     # What was typed is quoted, from where the read stopped.
     ("a_sign_alone", "1 - 3 4 5 6\n", "a_sign_alone", 1,
      not_a_number("K", "-", "type the sign joined to its digits, with no space between")),
@@ -307,8 +318,7 @@ CASES += [
                          ("\u2014", "an em dash"), ("\ufe63", "a small hyphen-minus"),
                          ("\uff0d", "a full-width hyphen-minus")]],
     ("minus_after_a_number", "1\u22122 5\n", "a_sign_alone", 1,
-     followed_by("A", "\u22122", MINUS.format("\u2212", "a typographic minus sign", 'type "-" instead'),
-                 "K")),
+     followed_by("A", "\u22122", RUN_INTO_MINUS, "K")),
     ("fraction", "1/3 5\n", "a_sign_alone", 1, followed_by("A", "/3", ABOUT.format(0.333333), "K")),
     ("fraction_slash", "1\u20443 5\n", "a_sign_alone", 1,
      followed_by("A", "\u20443", ABOUT.format(0.333333), "K")),
@@ -339,11 +349,12 @@ CASES += [
 # Of those, the spaces and the invisible characters are named.
 ESCAPED_HINTS = {
     "c1_control": SPACE.format(0x85, "a next-line control"),
-    "zero_width_space": INVISIBLE.format(0x200B, "a zero-width space"),
-    "right_to_left_override": INVISIBLE.format(0x202E, "a bidirectional formatting character"),
-    "first_strong_isolate": INVISIBLE.format(0x2068, "a bidirectional isolate"),
+    "zero_width_space": INVISIBLE.format(0x200B, "a zero-width space", "type 3"),
+    "right_to_left_override": INVISIBLE.format(0x202E, "a bidirectional formatting character",
+                                               "type 3"),
+    "first_strong_isolate": INVISIBLE.format(0x2068, "a bidirectional isolate", "type 3"),
     "line_separator": SPACE.format(0x2028, "a line separator"),
-    "byte_order_mark": INVISIBLE.format(0xFEFF, "a byte-order mark"),
+    "byte_order_mark": INVISIBLE.format(0xFEFF, "a byte-order mark", "type 3"),
 }
 
 # What stays \xHH, one row for each class: C1 controls, an invalid byte, an
@@ -443,16 +454,16 @@ class SlipHints(unittest.TestCase):
         ("2,5e3", ",5e3", COMMA.format("2.5e3")),
         ("-2,5e-1", ",5e-1", COMMA.format("-2.5e-1")),
         ("1,234,567", ",234,567",
-         "type 1234567 if the commas group its digits, or 1 234 567 if it is a list"),
-        ("1.000,5", ",5", 'type 1000.5 if "." groups its digits and "," is the decimal point,'
-                          " or 1.000 5 if it is a list"),
+         "type 1234567 if the commas group the digits, or 1 234 567 if they separate numbers"),
+        ("1.000,5", ",5", 'type 1000.5 if "." groups the digits and "," is the decimal point,'
+                          ' or 1.000 5 if "," separates two numbers'),
         ("1.5,3", ",3", "separate the numbers with spaces, not commas: type 1.5 3"),
         ("2.5\u00bd", "\u00bd", "type a fraction as a decimal"),
-        ("1,000", ",000", 'type 1000 if "," groups its digits, or 1.000 if it is the decimal point'),
+        ("1,000", ",000", 'type 1000 if "," groups the digits, or 1.000 if it is the decimal point'),
         ("2,3,8,1,-1,-1", ",3,8,1,-1,-1",
          "separate the numbers with spaces, not commas: type 2 3 8 1 -1 -1"),
         ("1\u2009000", "\\xE2\\x80\\x89000", "U+2009, a thin space, is not white space here: type 1000"
-         " if it groups the digits, or an ordinary space between two numbers"),
+         " if the space groups the digits, or 1 000 if it separates two numbers"),
         ("1/0", "/0", "a fraction over 0 has no value"),
         ("2,", ",", "separate the numbers with spaces, not commas"),
         ("1\u00d710^3", "\u00d710^3", 'type a power of ten with "e": 1e3'),
@@ -462,7 +473,7 @@ class SlipHints(unittest.TestCase):
         ("12\uff0e5", "\uff0e5", '"\uff0e", a full-width full stop, is not the decimal point ".": type 12.5'),
         ("1\u205f2", "\\xE2\\x81\\x9F2", SPACE.format(0x205F, "a medium mathematical space")),
         ("1\u16802", "\\xE1\\x9A\\x802", SPACE.format(0x1680, "an ogham space mark")),
-        ("1\u00ad2", "\\xC2\\xAD2", INVISIBLE.format(0xAD, "a soft hyphen")),
+        ("1\u00ad2", "\\xC2\\xAD2", INVISIBLE.format(0xAD, "a soft hyphen", WITHOUT_IT)),
     ]
     # typed as A, where it cannot be read at all; the hint; the quote when not as typed
     FAILED = [
@@ -475,7 +486,9 @@ class SlipHints(unittest.TestCase):
         ("\u0661\u0662", "U+0661, an Arabic-Indic digit, is not one of the digits 0 to 9: type 12",
          "\\xD9\\xA1\\xD9\\xA2"),
         ("\u0967\u0968", '"\u0967", a Devanagari digit, is not one of the digits 0 to 9: type 12'),
-        ("\uff0d\uff13", MINUS.format("\uff0d", "a full-width hyphen-minus", "type -3")),
+        # Each slip named: the minus, then the digit.
+        ("\uff0d\uff13", '"\uff0d", a full-width hyphen-minus, is not the minus sign "-", and "\uff13",'
+                         " a full-width digit, is not one of the digits 0 to 9: type -3"),
         *[(f"{dash}3", MINUS.format(dash, what, "type -3"))
           for dash, what in [("\u2010", "a hyphen"), ("\u2011", "a non-breaking hyphen"),
                              ("\u2015", "a horizontal bar"), ("\ufe58", "a small em dash"),
@@ -502,11 +515,16 @@ class SlipHints(unittest.TestCase):
     def test_each_place(self):
         # Run into text, the number is read and the next read fails there;
         # at the sixth, no number is left unread.
-        slips = [("2,5e3", ",5e3", COMMA.format("2.5e3")), ("3x", "x", ALONE.format(3)),
-                 ("1/0", "/0", "a fraction over 0 has no value")]
+        slips = [("2,5e3", ",5e3", COMMA.format("2.5e3")),
+                 ("1/0", "/0", "a fraction over 0 has no value"), ("0/-5", "/-5", FRACTION.format(0))]
+        # The letter is the number's unknown only where it is that of the place.
+        unknown = {"A": ALONE.format(3), "K": NOT_ITS_UNKNOWN.format("K", "y", "x"),
+                   "Y1": RIGHT_SIDE.format("Y1", "first"), "B": ALONE.format(3),
+                   "Q": NOT_ITS_UNKNOWN.format("Q", "y", "x"),
+                   "Y2": RIGHT_SIDE.format("Y2", "second")}
         for place, name in enumerate(NAMES):
             numbers = ["1"] * 6
-            for typed, quoted, hint in slips:
+            for typed, quoted, hint in [*slips, ("3x", "x", unknown[name])]:
                 numbers[place] = typed
                 with self.subTest(typed, place=name):
                     then = NAMES[place + 1] if place < 5 else None
@@ -516,6 +534,57 @@ class SlipHints(unittest.TestCase):
                 self.assert_message(" ".join(numbers) + "\n", not_a_number(
                     name, numbers[place],
                     '"\uff11", a full-width digit, is not one of the digits 0 to 9: type 12.5'))
+
+
+class ManualExamples(unittest.TestCase):
+    """Every message that the manual shows as an example is what cramer
+    writes for some input, and each input here gives one of them."""
+
+    MANUAL = Path(__file__).resolve().parents[2] / "doc" / "cramer.1"
+    LONG_ONE = "1." + "0" * 799 + "1"  # 801 significant digits: not held exactly
+    # what is fed, as text, or "directory" and "full disk" for the read and the write that fail
+    INPUTS = ["1 abc\n", "1 2 3 4 1e400\n", "1 2 3 4\n", "3.5.2 1 1 1 -1 0\n", "\u22123\n",
+              "1,000 5\n", "1e300 1 1 -1e300 1e300 1\n", "1 2 3 2 4 5\n", "1 2 3 2 4 6\n",
+              f"{LONG_ONE} 1 1 1 1 2\n", "1 1 1 1 1.0000000000000001 1\n",
+              f"{LONG_ONE}e-200 0 1e200 0 1 1\n", "0.1 0.2 0.3 0.3 0.4 0.9\n",
+              b"\xff\xfe2\x003\x00", "directory", "full disk"]
+    ROFF = [("\\(mi", "\u2212"), ("\\(mu", "\u00d7"), ("\\(dq", '"'), ("\\(aq", "'"),
+            ("\\-", "-"), ("\\e", "\\")]
+
+    def manual_messages(self):
+        text = self.MANUAL.read_text(encoding="utf-8")
+        lines = []
+        for block in re.findall(r"^\.EX\n(.*?)^\.EE", text, re.M | re.S):
+            for line in block.splitlines():
+                for roff, char in self.ROFF:
+                    line = line.replace(roff, char)
+                if line.startswith("cramer: "):
+                    lines.append(line)
+        return lines
+
+    def message_of(self, feed):
+        if feed == "directory":
+            directory = os.open("/", os.O_RDONLY)
+            try:
+                return run("", stdin=directory).stderr.decode().rstrip("\n")
+            finally:
+                os.close(directory)
+        if feed == "full disk":
+            with open("/dev/full", "wb") as out:
+                return run(WORKED_INPUT.decode(), stdout=out).stderr.decode().rstrip("\n")
+        return run(feed).stderr.decode().rstrip("\n")
+
+    @unittest.skipIf(WINDOWS, "a directory as standard input and /dev/full")
+    def test_each_example_is_written(self):
+        shown = self.manual_messages()
+        self.assertGreater(len(shown), 10)
+        written = [self.message_of(feed) for feed in self.INPUTS]
+        for feed, message in zip(self.INPUTS, written):
+            with self.subTest(feed=feed):
+                self.assertIn(message, shown)
+        for line in shown:
+            with self.subTest(line):
+                self.assertIn(line, written)
 
 
 class BlockBoundary(unittest.TestCase):

@@ -239,8 +239,8 @@ class KeyWait(unittest.TestCase):
             terminal.start(COMMAND, stdin=b"12abc\n", stdout=None)
             terminal.wait_until_raw()
             self.assertEqual(terminal.output("stderr").decode(),
-                             'cramer: A is followed by "abc", which is not part of a number:'
-                             ' type the number alone: 12; the report took 0 for K, Y1, B, Q and Y2\n')
+                             'cramer: A is followed by "abc", which is not part of a number;'
+                             ' the report took 0 for K, Y1, B, Q and Y2\n')
             terminal.type(b"x")
             self.assertEqual(terminal.finish(), 1)
 
@@ -405,6 +405,7 @@ class MessageOnTheTerminal(unittest.TestCase):
         typed = "1 \u22123\u00db 5\n".encode()  # 0x9B, in the Û, is CSI in Latin-1
         quoted = {True: "\u22123\u00db", False: "\\xE2\\x88\\x923\\xC3\\x9B"}
         named = {True: '"\u2212"', False: "U+2212"}
+        other = {True: '"\u00db"', False: "U+00DB"}
         for utf8 in (True, False):
             with self.subTest(IUTF8=utf8), Terminal() as terminal:
                 settings = terminal.settings()
@@ -415,8 +416,8 @@ class MessageOnTheTerminal(unittest.TestCase):
                 self.assertEqual(terminal.shown.decode(),
                                  f'cramer: cannot read K: "{quoted[utf8]}" is not a number:'
                                  f' {named[utf8]}, a typographic minus sign, is not the minus'
-                                 ' sign "-": type "-" instead; the report took 0 for K, Y1, B,'
-                                 ' Q and Y2\r\n')
+                                 f' sign "-", and {other[utf8]} is not part of a number; the'
+                                 ' report took 0 for K, Y1, B, Q and Y2\r\n')
 
     def test_a_quote_read_on_at_the_end_of_the_input(self):
         # Ctrl+D hands over "1-" without a line end; the quote reads on and

@@ -13,6 +13,7 @@
 #include "input/standard_input.hpp"
 #include "report/report.hpp"
 #include "stdout_capture.hpp"
+#include "string_block_buffer.hpp"
 
 namespace {
 
@@ -104,4 +105,34 @@ TEST(ReadEquationPair, SixNumbersBeforeTheFailureAreRead) {
     const cramer::EquationInput result = readFrom(input, prompts);
     EXPECT_FALSE(result.failure.has_value());
     EXPECT_EQ(result.pair.Y2, 6.0);
+}
+
+struct NextCase {
+    const char* text;
+    const char* next;  // what follows the quote of the failed number on its line
+};
+
+// Past the white space that ends the quote, the next word on the same line,
+// read on without taking it; the same however the input arrives.
+TEST(ReadEquationPair, TheWordAfterTheQuoteOnItsLine) {
+    const std::string far = "- " + std::string(70, ' ') + "5";  // not within 64 bytes
+    const std::string longWord = "- " + std::string(41, '7');   // longer than a quote
+    const NextCase cases[] = {
+        {"- 5 1 1 1 1 1", "5"}, {"1 -\t .5 1 1 1 1", ".5"},
+        {"- -1 1", "-1"},       {"- 5x", "5x"},
+        {"-\n5 1 1 1 1 1", ""}, {"- \r\n5", ""},
+        {"1 1 1 1 1 -", ""},    {"1 1 1 1 1 - ", ""},
+        {far.c_str(), ""},      {longWord.c_str(), ""},
+        {"2,5 3", "3"},         {"abc def", "def"},
+    };
+    for (const NextCase& c : cases) {
+        for (const std::size_t block : {0U, 1U, 2U, 3U, 7U}) {
+            SCOPED_TRACE(std::string(c.text) + ", blocks of " + std::to_string(block));
+            StringBlockBuffer input(c.text, block);
+            std::string prompts;
+            const cramer::EquationInput result = readFrom(input, prompts);
+            ASSERT_TRUE(result.failure.has_value());
+            EXPECT_EQ(result.failure->typed.next, c.next);
+        }
+    }
 }

@@ -30,17 +30,17 @@ const HintCase hintCases[] = {
     {"list with spaces", "2", ",", "separate the numbers with spaces, not commas"},
     // Digits grouped by commas, points or Unicode spaces.
     {"grouped or a decimal comma", "1", ",000",
-     "type 1000 if \",\" groups its digits, or 1.000 if it is the decimal point"},
+     "type 1000 if \",\" groups the digits, or 1.000 if it is the decimal point"},
     {"grouped or a list", "1", ",234,567",
-     "type 1234567 if the commas group its digits, or 1 234 567 if it is a list"},
+     "type 1234567 if the commas group the digits, or 1 234 567 if they separate numbers"},
     {"grouped, then a point", "-1", ",234.5", "digits are not grouped here: type -1234.5"},
-    {"grouped by points", "1.000", ".000", "type 1000000 if the points group its digits"},
+    {"grouped by points", "1.000", ".000", "type 1000000 if the points group the digits"},
     {"grouped by points, a decimal comma", "1.000", ",5",
-     "type 1000.5 if \".\" groups its digits and \",\" is the decimal point, or 1.000 5 if it is a "
-     "list"},
+     "type 1000.5 if \".\" groups the digits and \",\" is the decimal point, or 1.000 5 if \",\" "
+     "separates two numbers"},
     {"grouped by a thin space", "1", "\u2009000",
-     "U+2009, a thin space, is not white space here: type 1000 if it groups the digits, or an"
-     " ordinary space between two numbers"},
+     "U+2009, a thin space, is not white space here: type 1000 if the space groups the digits, or"
+     " 1 000 if it separates two numbers"},
     // A decimal comma, also with an exponent.
     {"decimal comma", "-2", ",5", "the decimal point is \".\": type -2.5"},
     {"decimal comma, four digits first", "1234", ",567",
@@ -97,8 +97,9 @@ const HintCase hintCases[] = {
      "\"\u2212\", a typographic minus sign, is not the minus sign \"-\": type -3"},
     {"minus in the exponent", nullptr, "1e\u22125",
      "\"\u2212\", a typographic minus sign, is not the minus sign \"-\": type 1e-5"},
+    // Typed "-", it would still run into the number: no words to set it right.
     {"minus between numbers", "1", "\u22122",
-     "\"\u2212\", a typographic minus sign, is not the minus sign \"-\": type \"-\" instead"},
+     "\"\u2212\", a typographic minus sign, is not the minus sign \"-\""},
     {"superscript minus alone", nullptr, "\u207b3",
      "\"\u207b\", a superscript minus, is not the minus sign \"-\": type -3"},
     {"minus, then a decimal comma", nullptr, "\u22122,5",
@@ -110,13 +111,14 @@ const HintCase hintCases[] = {
     {"full-width", nullptr, "\uff11\uff12.\uff15",
      "\"\uff11\", a full-width digit, is not one of the digits 0 to 9: type 12.5"},
     {"full-width minus and digit", nullptr, "\uff0d\uff13",
-     "\"\uff0d\", a full-width hyphen-minus, is not the minus sign \"-\": type -3"},
+     "\"\uff0d\", a full-width hyphen-minus, is not the minus sign \"-\", and \"\uff13\", a "
+     "full-width digit, is not one of the digits 0 to 9: type -3"},
     {"full-width point", "12", "\uff0e5",
      "\"\uff0e\", a full-width full stop, is not the decimal point \".\": type 12.5"},
     {"Devanagari", nullptr, "\u0967\u0968",
      "\"\u0967\", a Devanagari digit, is not one of the digits 0 to 9: type 12"},
     {"digits with a letter", nullptr, "\u0967a",
-     "\"\u0967\", a Devanagari digit, is not one of the digits 0 to 9: type the digits 0 to 9"},
+     "\"\u0967\", a Devanagari digit, is not one of the digits 0 to 9"},
     // Unicode spaces, and characters that cannot be seen.
     {"no-break space", "1", "\u00a02",
      "U+00A0, a no-break space, is not white space here: type an ordinary space"},
@@ -125,11 +127,13 @@ const HintCase hintCases[] = {
     {"zero-width space", "1", "\u200b2",
      "there is U+200B, a zero-width space, which cannot be seen: type the number again without it"},
     {"soft hyphen after a minus", nullptr, "\u2212\u00ad3",
-     "\"\u2212\", a typographic minus sign, is not the minus sign \"-\": type \"-\" instead"},
+     "\"\u2212\", a typographic minus sign, is not the minus sign \"-\", and there is U+00AD, a"
+     " soft hyphen, which cannot be seen: type -3"},
     // A letter after a number.
     {"letters", "3", "x", "type the number alone: 3"},
-    {"letters after an exponent", "1e5", "abc", "type the number alone: 1e5"},
-    {"hexadecimal", "0", "x10", ""},
+    {"the unknown after an exponent", "1e5", "*X", "type the number alone: 1e5"},
+    {"letters other than an unknown", "1e5", "abc", ""},
+    {"hexadecimal", "0", "x10", "a hexadecimal number is not read here: type it in decimal"},
     {"underscores", "1", "_000", ""},
     {"a control character", "1",
      "\x03"
@@ -140,9 +144,10 @@ const HintCase hintCases[] = {
     {"run into a sign", "1", "-2", ""},
 };
 
+// The hint for what was typed as A, with "2" after it on the line.
 std::string hintFor(const char* number, const std::string& typed, bool cut = false,
                     bool numberCut = false) {
-    const SlipPlace place{number != nullptr, number != nullptr ? number : "", numberCut};
+    const SlipPlace place{number != nullptr, number != nullptr ? number : "", numberCut, "A", "2"};
     return slipHint(typed, cut, place, true);
 }
 
@@ -156,11 +161,10 @@ TEST(SlipHint, NoValueFromACutQuote) {
     // What follows the cut may change the number: the words stay, the value goes.
     EXPECT_EQ(hintFor("2", ",5", true), "");
     EXPECT_EQ(hintFor("3", "x", false, true), "");
-    EXPECT_EQ(
-        hintFor(nullptr, "\u22123", true),
-        "\"\u2212\", a typographic minus sign, is not the minus sign \"-\": type \"-\" instead");
+    EXPECT_EQ(hintFor(nullptr, "\u22123", true),
+              "\"\u2212\", a typographic minus sign, is not the minus sign \"-\"");
     // Quoted as \xHH where the character is not shown: named by its code point.
-    EXPECT_EQ(slipHint("\u22123", false, SlipPlace{}, false),
+    EXPECT_EQ(slipHint("\u22123", false, SlipPlace{false, {}, false, "A", {}}, false),
               "U+2212, a typographic minus sign, is not the minus sign \"-\": type -3");
 }
 
