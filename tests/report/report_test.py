@@ -541,12 +541,19 @@ class ManualExamples(unittest.TestCase):
     writes for some input, and each input here gives one of them."""
 
     MANUAL = Path(__file__).resolve().parents[2] / "doc" / "cramer.1"
-    LONG_ONE = "1." + "0" * 799 + "1"  # 801 significant digits: not held exactly
+    # 801 significant digits: not held exactly, and their first 800 alike
+    LONG_ONE = "1." + "0" * 799 + "1"
+    LONG_TWO = "1." + "0" * 799 + "2"
+    FIVE_SIXTHS = "0.8" + "3" * 999  # as far as its first 800 digits go, 3 times it may be 2.5
+    # Within a hair of x's six-digit halfway point 1.234565, past the 800th digit
+    NEAR_HALFWAY = "1.23456500000000060000000000000000001" + "0" * 964 + "1"
     # what is fed, as text, or "directory" and "full disk" for the read and the write that fail
     INPUTS = ["1 abc\n", "1 2 3 4 1e400\n", "1 2 3 4\n", "3.5.2 1 1 1 -1 0\n", "\u22123\n",
               "1,000 5\n", "1e300 1 1 -1e300 1e300 1\n", "1 2 3 2 4 5\n", "1 2 3 2 4 6\n",
-              f"{LONG_ONE} 1 1 1 1 2\n", "1 1 1 1 1.0000000000000001 1\n",
-              f"{LONG_ONE}e-200 0 1e200 0 1 1\n", "0.1 0.2 0.3 0.3 0.4 0.9\n",
+              f"{LONG_ONE} 1 1 {LONG_TWO} 1 2\n", "1 1 1 1 1.0000000000000001 1\n",
+              "1e-200 0 1e200 0 1 1\n", f"0 {FIVE_SIXTHS} 1 0 2.5 3\n",
+              f"1 0 {NEAR_HALFWAY} 0 1 1\n",
+              "0.1 0.2 0.3 0.3 0.4 0.9\n",
               b"\xff\xfe2\x003\x00", "directory", "full disk"]
     ROFF = [("\\(mi", "\u2212"), ("\\(mu", "\u00d7"), ("\\(dq", '"'), ("\\(aq", "'"),
             ("\\-", "-"), ("\\e", "\\")]
