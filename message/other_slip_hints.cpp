@@ -83,6 +83,13 @@ RuleHint equationHint(const Typed& typed) {
         return {};
     }
     RuleHint hint;
+    // Its numbers are an equation's three only where that equation begins.
+    const std::string_view name = typed.name;
+    if (!name.empty() && name != "A" && name != "B") {
+        hint << "an equation's numbers are typed in the places of A, K and Y1, or of B, Q and "
+                "Y2: type only its numbers, there";
+        return hint;
+    }
     hint.less = "type only its numbers";
     hint << hint.less << ": "
          << offerOf(coefficient[0] + " " + coefficient[1] + " " +

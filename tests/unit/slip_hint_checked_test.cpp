@@ -192,6 +192,12 @@ TEST(CheckedHint, WhatThePlaceAndTheNextWordDecide) {
         {"Q", "2.5", "*x", "", "Q is the number that multiplies y, not x"},
         {"Y1", "8", "x", "", "Y1 is the right side of the first equation, with no unknown"},
         {"Y2", "8", "*Y", "", "Y2 is the right side of the second equation, with no unknown"},
+        // An equation typed whole: its numbers are those of A, K and Y1 or B, Q and Y2.
+        {"A", "2", "x+3y=8", "", "type only its numbers: 2 3 8"},
+        {"B", "2", "x+3y=8", "", "type only its numbers: 2 3 8"},
+        {"K", "2", "x+3y=8", "",
+         "an equation's numbers are typed in the places of A, K and Y1, or of B, Q and Y2: type "
+         "only its numbers, there"},
         // A sign alone: joined to the next word, it must read as a number.
         {"K", nullptr, "-", "2", "type the sign joined to its digits, with no space between"},
         {"K", nullptr, "+", ".5", "type the sign joined to its digits, with no space between"},
