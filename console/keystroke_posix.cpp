@@ -1,6 +1,8 @@
 #include "console/keystroke_posix.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <string>
 
 #include <fcntl.h>
@@ -38,25 +40,33 @@ bool moreBytesSoon(int fd) {
 constexpr std::size_t mostDropped = std::size_t{1} << 20U;
 
 // What came with the keystroke and is still unread (the rest of a paste,
-// however long) is read and dropped, without waiting for more: so nothing
-// of it is left for the shell, even when the settings cannot be put back
-// (putting them back flushes it too). Read with the descriptor made
+// however long) is read and dropped: so nothing of it is left for the
+// shell, even when the settings cannot be put back (putting them back
+// flushes it too). A paste may come in pieces (over a network, or past
+// what the terminal holds at once, handed on while it is read): once
+// something came with the keystroke, what follows within the quiet
+// interval of it is the paste's too (dropped: what came with it in the
+// keystroke's own reads). Read with the descriptor made
 // non-blocking, which is this wait's own; when that fails, nothing is
 // read, as a read could wait.
-void dropTheRest(int fd) {
+void dropTheRest(int fd, std::size_t dropped) {
     const int flags = retryInterrupted([fd] { return ::fcntl(fd, F_GETFL); });
     if (flags < 0 ||
         retryInterrupted([fd, flags] { return ::fcntl(fd, F_SETFL, flags | O_NONBLOCK); }) < 0) {
         return;
     }
     std::array<char, 4096> rest{};
-    for (std::size_t dropped = 0; dropped < mostDropped;) {
+    while (dropped < mostDropped) {
         const ssize_t count =
             retryInterrupted([fd, &rest] { return ::read(fd, rest.data(), rest.size()); });
-        if (count <= 0) {
-            return;  // nothing more now (EAGAIN), the end, or an error
+        if (count > 0) {
+            dropped += static_cast<std::size_t>(count);
+            continue;
         }
-        dropped += static_cast<std::size_t>(count);
+        const bool nothingNow = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        if (!nothingNow || dropped == 0 || !moreBytesSoon(fd)) {
+            return;  // the end, an error, a keystroke alone, or the paste is over
+        }
     }
 }
 
@@ -76,7 +86,9 @@ bool readKeystroke(int fd) {
         }
         bytes.append(chunk.data(), static_cast<std::size_t>(count));
     }
-    dropTheRest(fd);  // the bytes read past the keystroke go with it
+    // The bytes read past the keystroke go with it.
+    const std::size_t keystroke = keystrokeLength(bytes, true).length;
+    dropTheRest(fd, bytes.size() - std::min(keystroke, bytes.size()));
     return true;
 }
 

@@ -47,6 +47,14 @@ KEYS_IN_PIECES = [
     ("an invalid second byte", [b"\xf0", b"A"]),
 ]
 AFTER_THE_KEY = b"zz"
+# A paste as the key that comes in pieces, as over a network: each piece
+# once cramer has read the one before, within QUIET of its start. Nothing
+# of it is left for the shell; "zz", typed once the wait has ended, is.
+PASTES_IN_PIECES = [
+    ("the rest of a short paste", [b"echo pasted", b"; echo too\r"]),
+    ("the rest of a paste longer than a read",
+     [bytes(range(0x21, 0x7f)) * 3, b"; echo too\r"]),
+]
 # How long cramer waits, after a byte that may begin a longer key, for the
 # next one before it takes what it has as the key.
 QUIET = 0.1
@@ -304,11 +312,11 @@ class KeyWait(unittest.TestCase):
                     if too_long():
                         return None
                     self.fail(f"the wait ended by piece {count} of {len(pieces)}")
-            if terminal.is_raw():
-                self.assert_the_wait_ended_on_the_key(terminal, pid, first + len(pieces))
-            writes.append(timed_type(terminal, AFTER_THE_KEY))
             if too_long():
                 return None
+            if terminal.is_raw():
+                self.assert_the_wait_ended_on_the_key(terminal, pid, first + len(pieces))
+            terminal.type(AFTER_THE_KEY)
             return terminal.finish(), terminal.unread()
 
     def test_keys_in_pieces(self):
@@ -318,6 +326,44 @@ class KeyWait(unittest.TestCase):
                 while (result := self.type_in_pieces(pieces)) is None:
                     self.assertLess(time.monotonic(), end, "no try kept its gaps within QUIET")
                     print(f"{name}: a gap of QUIET or more: tried again", file=sys.stderr)
+                self.assertEqual(result, (0, len(AFTER_THE_KEY)))
+
+    def paste_in_pieces(self, pieces):
+        """One try of a paste in pieces: cramer's status and what it left
+        unread, or None when a piece came QUIET or more after the one
+        before began, or the wait was seen to end only by then (as on a
+        busy machine: the claim holds only within QUIET)."""
+        with Terminal() as terminal:
+            terminal.start(COMMAND, stdin=WORKED_INPUT, stdout=None)
+            pid = terminal.process.pid
+            terminal.wait_until_raw()
+            self.assert_still_waiting(terminal)
+            writes = []
+            for count, piece in enumerate(pieces, 1):
+                if writes:
+                    terminal.wait_for(lambda: not terminal.is_raw() or
+                                      (read_calls(pid) > reads and blocked_reading(pid)),
+                                      f"piece {count - 1} read")
+                    if not terminal.is_raw():
+                        if time.monotonic() - writes[-1][0] >= QUIET:
+                            return None
+                        self.fail(f"the wait ended within QUIET of piece {count - 1}")
+                reads = read_calls(pid)
+                writes.append(timed_type(terminal, piece))
+                if len(writes) > 1 and writes[-1][1] - writes[-2][0] >= QUIET:
+                    return None
+            terminal.wait_for(lambda: not terminal.is_raw(), "the end of the wait")
+            terminal.type(AFTER_THE_KEY)
+            return terminal.finish(), terminal.unread()
+
+    def test_a_paste_in_pieces_as_the_key(self):
+        for name, pieces in PASTES_IN_PIECES:
+            with self.subTest(name):
+                end = time.monotonic() + DEADLINE
+                while (result := self.paste_in_pieces(pieces)) is None:
+                    self.assertLess(time.monotonic(), end, "no try kept its pieces within QUIET")
+                    print(f"{name}: a piece QUIET or more after the one before: tried again",
+                          file=sys.stderr)
                 self.assertEqual(result, (0, len(AFTER_THE_KEY)))
 
     def test_a_lone_esc_on_a_descriptor_past_select(self):
