@@ -4,7 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "message/typed_slip.hpp"
+#include "hint/slip_rules.hpp"
+#include "input/number_grammar.hpp"
 
 // Lists, grouped digits, decimal commas and points.
 namespace cramer::slip {

@@ -1,61 +1,12 @@
-#include "message/typed_slip.hpp"
+#include "hint/typed_slip.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "message/quoted_text.hpp"
+#include "input/number_grammar.hpp"
 #include "text/utf8_decoder.hpp"
 
 namespace cramer::slip {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t digitsAt(std::string_view text, std::size_t from) {
-    std::size_t end = from;
-    while (end < text.size() && isDigit(text[end])) {
-        ++end;
-    }
-    return end - from;
-}
-
-bool isSign(char c) { return c == '-' || c == '+'; }
-
-std::size_t signLength(std::string_view text) { return !text.empty() && isSign(text[0]) ? 1 : 0; }
-
-// The length of a sign and digits with at most one point (at least one
-// digit) at the start of text, 0 for none.
-std::size_t mantissaLength(std::string_view text) {
-    std::size_t i = !text.empty() && isSign(text[0]) ? 1 : 0;
-    const std::size_t whole = digitsAt(text, i);
-    i += whole;
-    std::size_t fraction = 0;
-    if (i < text.size() && text[i] == '.') {
-        fraction = digitsAt(text, i + 1);
-        i += 1 + fraction;
-    }
-    return whole + fraction == 0 ? 0 : i;
-}
-
-// The length of an exponent "e", "E", with a sign and digits, 0 for none.
-std::size_t exponentLength(std::string_view text) {
-    if (text.empty() || (text[0] != 'e' && text[0] != 'E')) {
-        return 0;
-    }
-    const std::size_t sign = text.size() > 1 && isSign(text[1]) ? 1 : 0;
-    const std::size_t digits = digitsAt(text, 1 + sign);
-    return digits == 0 ? 0 : 1 + sign + digits;
-}
-
-// A number as the stream reads one: "-2.5", ".5", "3e-2".
-bool isPlainNumber(std::string_view text) {
-    const std::size_t mantissa = mantissaLength(text);
-    return mantissa != 0 && (mantissa == text.size() ||
-                             mantissa + exponentLength(text.substr(mantissa)) == text.size());
-}
-
-bool isPlainMantissa(std::string_view text) {
-    return !text.empty() && mantissaLength(text) == text.size();
-}
 
 std::string codePoint(char32_t value) {
     constexpr std::array<char, 17> hex{"0123456789ABCDEF"};

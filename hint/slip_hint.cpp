@@ -1,13 +1,14 @@
-#include "message/slip_hint.hpp"
+#include "hint/slip_hint.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
 
-#include "message/quoted_text.hpp"
-#include "message/slip_characters.hpp"
-#include "message/typed_slip.hpp"
+#include "hint/slip_characters.hpp"
+#include "hint/slip_rules.hpp"
+#include "input/number_grammar.hpp"
+#include "text/quoted_text.hpp"
 
 namespace cramer {
 namespace {

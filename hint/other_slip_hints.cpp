@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "message/quoted_text.hpp"
-#include "message/typed_slip.hpp"
+#include "hint/slip_rules.hpp"
+#include "input/number_grammar.hpp"
 
 // The other slips: a power of ten, an equation, letters, a sign apart, an
 // exponent without digits, a look-alike in a plain number.

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "message/typed_slip.hpp"
+#include "hint/slip_rules.hpp"
+#include "input/number_grammar.hpp"
 #include "numeric/number_text.hpp"
 
 // Fractions, worked exactly.
