@@ -57,6 +57,18 @@ std::string writeReadings(const RuleHint& hint) {
 
 }  // namespace
 
+Reading when(std::string_view first, std::string_view then) {
+    return Reading{{}, std::string(first), std::string(then)};
+}
+
+RuleHint readings(std::initializer_list<std::pair<std::string_view, Reading>> each) {
+    RuleHint hint;
+    for (const auto& [numbers, reading] : each) {
+        hint.readings.push_back(Reading{offerOf(numbers), reading.first, reading.then});
+    }
+    return hint;
+}
+
 RuleHint& RuleHint::operator<<(std::string_view words) {
     pieces.push_back(Piece{std::string(words), std::nullopt});
     return *this;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hint/offer_check.hpp"
@@ -46,5 +48,11 @@ struct RuleHint {
 // a double"); all out of range on one side, one number each: only that
 // the number is; any reading not typed as meant: less.
 std::string writeChecked(const RuleHint& hint);
+
+// When a reading holds, as its first condition says it and as a later one does.
+Reading when(std::string_view first, std::string_view then);
+
+// A rule's readings: the numbers of each ("1000", "2 5") and when it holds.
+RuleHint readings(std::initializer_list<std::pair<std::string_view, Reading>> each);
 
 }  // namespace cramer::slip

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "input/number_grammar.hpp"
 #include "text/utf8_decoder.hpp"
@@ -39,96 +43,133 @@ void nameOnce(std::vector<NamedCharacter>& named, const NamedCharacter& characte
     }
 }
 
+// What was typed, read one character at a time: each look-alike as the
+// ASCII it stands for, a run of superscripts after a number as "^" and a
+// power, each character that a message names noted once.
+class SlipReader {
+public:
+    explicit SlipReader(const SlipPlace& place) {
+        typed_.number = place.number;
+        typed_.afterNumber = place.afterNumber;
+        typed_.name = place.name;
+        typed_.next = place.next;
+        typed_.text = place.afterNumber ? std::string(place.number) : std::string();
+    }
+
+    // One character, its bytes and what follows it.
+    void read(const Utf8Decoding& decoded, std::string_view character, std::string_view after) {
+        if (decoded.form != Utf8Decoding::Form::valid) {
+            typed_.text += otherMark;
+            nameOnce(typed_.others, NamedCharacter{std::nullopt, 0, character, false});
+        } else if (decoded.value < 0x80) {
+            readAscii(decoded.value, character);
+        } else if (const std::optional<VulgarFraction> fraction = vulgarFraction(decoded.value)) {
+            typed_.text += fractionMark;
+            typed_.fraction = *fraction;
+            ++typed_.fractions;
+        } else if (const std::optional<LookAlike> look = lookAlike(decoded.value)) {
+            readLookAlike(*look, NamedCharacter{look, decoded.value, character}, after);
+        } else {
+            typed_.text += otherMark;
+            nameOnce(typed_.others, NamedCharacter{std::nullopt, decoded.value, character});
+        }
+    }
+
+    Typed finish(std::string_view rest) && {
+        typed_.rest = rest;
+        const std::string_view text = typed_.text;
+        typed_.invisibleInside =
+            std::any_of(leftOut_.begin(), leftOut_.end(), [text](std::size_t at) {
+                return at > 0 && holdsDigitOrPoint(text, at - 1) && holdsDigitOrPoint(text, at);
+            });
+        return std::move(typed_);
+    }
+
+private:
+    void readAscii(char32_t value, std::string_view character) {
+        const bool control = value < 0x20 || value == 0x7F;  // never a mark's stand-in
+        typed_.text += control ? otherMark : static_cast<char>(value);
+        if (control) {
+            nameOnce(typed_.others, NamedCharacter{std::nullopt, value, character});
+        }
+        inPower_ = false;
+    }
+
+    // A superscript digit, or a superscript sign before one, is part of a
+    // power; a superscript sign alone looks like a sign, and is read as one.
+    void readLookAlike(LookAlike look, NamedCharacter character, std::string_view after) {
+        if (look.kind == Kind::superscript) {
+            const bool sign = look.value == LookAlike::superscriptMinus ||
+                              look.value == LookAlike::superscriptPlus;
+            if (!sign || superscriptDigitStarts(after)) {
+                readPower(look.value);
+                return;
+            }
+            look = LookAlike{look.value == LookAlike::superscriptMinus ? Kind::minus : Kind::plus,
+                             0, look.name};
+            character.look = look;
+        }
+        inPower_ = false;
+        readStandIn(look);
+        const bool sign = look.kind == Kind::slash || look.kind == Kind::times;
+        nameOnce(sign ? typed_.operators : typed_.named, character);
+    }
+
+    static bool superscriptDigitStarts(std::string_view text) {
+        if (text.empty()) {
+            return false;
+        }
+        const Utf8Decoding next = decodeUtf8(text);
+        const std::optional<LookAlike> look =
+            next.form == Utf8Decoding::Form::valid ? lookAlike(next.value) : std::nullopt;
+        return look && look->kind == Kind::superscript && look->value <= 9;
+    }
+
+    // A superscript digit (0 to 9) or sign: "^" before the first of a run.
+    void readPower(int value) {
+        if (!inPower_) {
+            typed_.text += '^';
+            inPower_ = true;
+        }
+        typed_.text += value == LookAlike::superscriptMinus  ? '-'
+                       : value == LookAlike::superscriptPlus ? '+'
+                                                             : static_cast<char>('0' + value);
+    }
+
+    // The ASCII that a look-alike stands for; an invisible character is left out.
+    void readStandIn(const LookAlike& look) {
+        switch (look.kind) {
+            case Kind::minus: typed_.text += '-'; break;
+            case Kind::plus: typed_.text += '+'; break;
+            case Kind::digit: typed_.text += static_cast<char>('0' + look.value); break;
+            case Kind::point: typed_.text += '.'; break;
+            case Kind::slash: typed_.text += '/'; break;
+            case Kind::times: typed_.text += '*'; break;
+            case Kind::space: typed_.text += spaceMark; break;
+            case Kind::invisible:
+                typed_.invisible = true;
+                leftOut_.push_back(typed_.text.size());
+                break;
+            case Kind::superscript: break;
+        }
+    }
+
+    Typed typed_;
+    std::vector<std::size_t> leftOut_;  // where in text an invisible character was
+    bool inPower_ = false;              // within superscripts that follow a number
+};
+
 }  // namespace
 
 Typed readTyped(std::string_view typed, const SlipPlace& place) {
-    Typed result;
-    result.rest = typed;
-    result.number = place.number;
-    result.afterNumber = place.afterNumber;
-    result.name = place.name;
-    result.next = place.next;
-    result.text = place.afterNumber ? std::string(place.number) : std::string();
-    std::vector<std::size_t> leftOut;  // where in text an invisible character was
-    bool inPower = false;              // within superscripts that follow a number
+    SlipReader reader(place);
     for (std::string_view bytes = typed; !bytes.empty();) {
         const Utf8Decoding decoded = decodeUtf8(bytes);
         const std::string_view character = bytes.substr(0, decoded.length);
         bytes.remove_prefix(decoded.length);
-        const char32_t value = decoded.value;
-        if (decoded.form != Utf8Decoding::Form::valid) {
-            result.text += otherMark;
-            nameOnce(result.others, NamedCharacter{std::nullopt, 0, character, false});
-            continue;
-        }
-        if (value < 0x80) {
-            const bool control = value < 0x20 || value == 0x7F;  // never a mark's stand-in
-            result.text += control ? otherMark : static_cast<char>(value);
-            if (control) {
-                nameOnce(result.others, NamedCharacter{std::nullopt, value, character});
-            }
-            inPower = false;
-            continue;
-        }
-        std::optional<LookAlike> look = lookAlike(value);
-        if (const std::optional<VulgarFraction> fraction = vulgarFraction(value)) {
-            result.text += fractionMark;
-            result.fraction = *fraction;
-            ++result.fractions;
-            continue;
-        }
-        if (!look) {
-            result.text += otherMark;
-            nameOnce(result.others, NamedCharacter{std::nullopt, value, character});
-            continue;
-        }
-        if (look->kind == Kind::superscript) {
-            // A superscript sign stands for a power's sign only before a
-            // superscript digit; alone it looks like a sign.
-            const bool sign = look->value == LookAlike::superscriptMinus ||
-                              look->value == LookAlike::superscriptPlus;
-            bool digitFollows = !sign;
-            if (sign && !bytes.empty()) {
-                const Utf8Decoding next = decodeUtf8(bytes);
-                const std::optional<LookAlike> after =
-                    next.form == Utf8Decoding::Form::valid ? lookAlike(next.value) : std::nullopt;
-                digitFollows = after && after->kind == Kind::superscript && after->value <= 9;
-            }
-            if (digitFollows) {
-                if (!inPower) {
-                    result.text += '^';
-                    inPower = true;
-                }
-                const bool minus = look->value == LookAlike::superscriptMinus;
-                result.text += sign ? (minus ? '-' : '+') : static_cast<char>('0' + look->value);
-                continue;
-            }
-            look = LookAlike{look->value == LookAlike::superscriptMinus ? Kind::minus : Kind::plus,
-                             0, look->name};
-        }
-        inPower = false;
-        switch (look->kind) {
-            case Kind::minus: result.text += '-'; break;
-            case Kind::plus: result.text += '+'; break;
-            case Kind::digit: result.text += static_cast<char>('0' + look->value); break;
-            case Kind::point: result.text += '.'; break;
-            case Kind::slash: result.text += '/'; break;
-            case Kind::times: result.text += '*'; break;
-            case Kind::space: result.text += spaceMark; break;
-            case Kind::invisible:
-                result.invisible = true;
-                leftOut.push_back(result.text.size());
-                break;
-            case Kind::superscript: break;
-        }
-        const bool sign = look->kind == Kind::slash || look->kind == Kind::times;
-        nameOnce(sign ? result.operators : result.named, NamedCharacter{look, value, character});
+        reader.read(decoded, character, bytes);
     }
-    const std::string_view text = result.text;
-    result.invisibleInside = std::any_of(leftOut.begin(), leftOut.end(), [text](std::size_t at) {
-        return at > 0 && holdsDigitOrPoint(text, at - 1) && holdsDigitOrPoint(text, at);
-    });
-    return result;
+    return std::move(reader).finish(typed);
 }
 
 }  // namespace cramer::slip
