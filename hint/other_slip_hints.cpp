@@ -181,7 +181,7 @@ RuleHint exponentHint(const Typed& typed) {
     const std::string_view text = typed.text;
     const std::size_t mantissa = mantissaLength(text);
     const std::string_view marker = text.substr(mantissa);
-    const bool bare = mantissa != 0 && !marker.empty() && (marker[0] == 'e' || marker[0] == 'E') &&
+    const bool bare = mantissa != 0 && !marker.empty() && isExponentMarker(marker[0]) &&
                       (marker.size() == 1 || (marker.size() == 2 && isSign(marker[1])));
     if (!bare) {
         return {};

@@ -24,7 +24,7 @@ std::string codePoint(char32_t value) {
 namespace {
 
 bool holdsDigitOrPoint(std::string_view text, std::size_t at) {
-    return at < text.size() && (isDigit(text[at]) || text[at] == '.');
+    return at < text.size() && (isDigit(text[at]) || isDecimalPoint(text[at]));
 }
 
 // Each look-alike once by its name (digits of one script, "type the digits
