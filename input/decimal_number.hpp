@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "input/number_scanner.hpp"
+#include "input/scanned_number.hpp"
+#include "input/typed_decimal.hpp"
 
 namespace cramer {
 

@@ -7,24 +7,21 @@
 
 #include "input/block_input_buffer.hpp"
 #include "input/decimal_number.hpp"
+#include "input/number_grammar.hpp"
 
 namespace cramer {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Character classes of the classic locale, as tests on a byte that
 // compile to a few instructions without branches.
 struct Digit {
-    bool operator()(unsigned char c) const { return static_cast<unsigned char>(c - '0') < 10; }
+    bool operator()(unsigned char c) const { return isDigit(static_cast<char>(c)); }
 };
 struct Zero {
     bool operator()(unsigned char c) const { return c == '0'; }
 };
-struct Space {  // ' ', and '\t' '\n' '\v' '\f' '\r'
-    bool operator()(unsigned char c) const {
-        return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
-    }
+struct Space {
+    bool operator()(unsigned char c) const { return isWhiteSpace(static_cast<char>(c)); }
 };
 
 // A stretch of characters passed over in one go; for digits, whether any
@@ -108,15 +105,29 @@ private:
     const char* end_ = nullptr;
 };
 
+// Passes over exponent digits, from ch on, that cannot change the exponent:
+// zeros while it is 0, or any digits once it has saturated. False where ch
+// starts no such run.
+bool skipExponentRun(BlockSource& input, DecimalNumber& number, char ch) {
+    const bool zeros = ch == '0' && number.exponentIsZero();
+    if (!zeros && !(isDigit(ch) && number.exponentSaturated())) {
+        return false;
+    }
+    number.moreExponentDigits();
+    if (zeros) {
+        (void)input.skipWhile(Zero{});
+    } else {
+        (void)input.skipWhile(Digit{});
+    }
+    return true;
+}
+
 // Takes the characters of one number off the input, as the standard
 // extraction does, and leaves the first one that cannot continue it.
 ScannedNumber scan(BlockSource& input, bool& reachedEnd) {
     DecimalNumber number;
-    const auto is = [&input](char expected) {
-        return !input.atEnd() && input.current() == expected;
-    };
-
-    if (is('+') || is('-')) {
+    const auto signNext = [&input] { return !input.atEnd() && isSign(input.current()); };
+    if (signNext()) {
         number.sign(input.current());
         input.advance();
     }
@@ -134,14 +145,7 @@ ScannedNumber scan(BlockSource& input, bool& reachedEnd) {
             number.leadingZeros(input.skipWhile(Zero{}).count, foundPoint);
             continue;
         }
-        if (foundExponent && ((ch == '0' && number.exponentIsZero()) ||
-                              (isDigit(ch) && number.exponentSaturated()))) {
-            number.moreExponentDigits();
-            if (number.exponentSaturated()) {
-                (void)input.skipWhile(Digit{});
-            } else {
-                (void)input.skipWhile(Zero{});
-            }
+        if (foundExponent && skipExponentRun(input, number, ch)) {
             continue;
         }
         if (isDigit(ch)) {
@@ -150,13 +154,13 @@ ScannedNumber scan(BlockSource& input, bool& reachedEnd) {
             } else {
                 number.mantissaDigit(ch, foundPoint);
             }
-        } else if (ch == '.' && !foundPoint && !foundExponent) {
+        } else if (isDecimalPoint(ch) && !foundPoint && !foundExponent) {
             foundPoint = true;
-        } else if ((ch == 'e' || ch == 'E') && !foundExponent && number.hasMantissa()) {
+        } else if (isExponentMarker(ch) && !foundExponent && number.hasMantissa()) {
             foundExponent = true;
             number.exponentMarker();
             input.advance();
-            if (!is('+') && !is('-')) {
+            if (!signNext()) {
                 continue;  // look at this character again, as a digit or the end
             }
             number.exponentSign(input.current());
@@ -212,8 +216,6 @@ ScannedNumber scanNumber(std::istream& in, BlockInputBuffer& input) {
     in.setstate(state);
     return result;
 }
-
-bool isWhiteSpace(char c) { return Space{}(static_cast<unsigned char>(c)); }
 
 const char* describe(ScanFailure failure) {
     switch (failure) {

@@ -3,17 +3,10 @@
 #include <iosfwd>
 
 #include "input/block_input_buffer.hpp"
-#include "input/typed_decimal.hpp"
+#include "input/number_grammar.hpp"
+#include "input/scanned_number.hpp"
 
 namespace cramer {
-
-enum class ScanFailure { none, notANumber, noInput, tooLarge, tooSmall };
-
-struct ScannedNumber {
-    double value = 0.0;
-    ScanFailure failure = ScanFailure::none;
-    TypedDecimal typed;  // what was typed, for a number that was read
-};
 
 // Reads one number from the block buffer that the stream in reads, exactly
 // as the formatted extraction of a double does in the classic locale (the
@@ -23,9 +16,6 @@ struct ScannedNumber {
 // A failed read holds 0, or the largest finite double of its sign when the
 // number was too large. Marks the buffer where the number starts.
 ScannedNumber scanNumber(std::istream& in, BlockInputBuffer& input);
-
-// White space as the extraction skips it: ' ', '\t', '\n', '\v', '\f', '\r'.
-bool isWhiteSpace(char c);
 
 // What a failure is called in a message: "not a number" and so on.
 const char* describe(ScanFailure failure);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "input/block_input_buffer.hpp"
+#include "input/number_grammar.hpp"
 
 namespace cramer {
 namespace {

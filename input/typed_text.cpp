@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "input/block_input_buffer.hpp"
-#include "input/number_scanner.hpp"
+#include "input/number_grammar.hpp"
 
 namespace cramer {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "message/quoted_text.hpp"
-#include "message/slip_hint.hpp"
+#include "hint/slip_hint.hpp"
+#include "text/quoted_text.hpp"
 
 namespace cramer {
 namespace {

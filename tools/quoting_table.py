@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes message/quoting_table.hpp, the table of how a message quotes each
+"""Writes text/quoting_table.hpp, the table of how a message quotes each
 character beyond ASCII, from the Unicode Character Database:
 
     tools/quoting_table.py [UCD_DIR]     (default /usr/share/unicode)
@@ -18,7 +18,7 @@ import sys
 from pathlib import Path
 
 UCD = Path(sys.argv[1] if len(sys.argv) > 1 else "/usr/share/unicode")
-OUTPUT = Path(__file__).resolve().parents[1] / "message" / "quoting_table.hpp"
+OUTPUT = Path(__file__).resolve().parents[1] / "text" / "quoting_table.hpp"
 
 ESCAPED, SHOWN, JOINS_BEFORE, JOINS_AFTER = "escaped", "shown", "joinsBefore", "joinsAfter"
 
@@ -94,7 +94,7 @@ def main():
 
 #include <array>
 
-#include "message/quoted_text.hpp"
+#include "text/quoting_class.hpp"
 
 namespace cramer {{
 

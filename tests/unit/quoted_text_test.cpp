@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "continuous_integration.hpp"
-#include "message/quoted_text.hpp"
-#include "message/quoting_table.hpp"
+#include "text/quoted_text.hpp"
+#include "text/quoting_table.hpp"
 #include "unicode_data.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 // The look-alike characters and the fraction characters of
-// message/slip_characters.cpp against the Unicode Character Database
+// hint/slip_characters.cpp against the Unicode Character Database
 // (Debian's unicode-data; skipped where it is not installed, a failure
 // then under CI=true): for every code point, whether it has a row, of what
 // kind, standing for which digit, and with what name, from the data's
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "continuous_integration.hpp"
-#include "message/slip_characters.hpp"
+#include "hint/slip_characters.hpp"
 #include "unicode_data.hpp"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "hint/offer_check.hpp"
+#include "hint/slip_hint.hpp"
 #include "input/read_back.hpp"
-#include "message/slip_hint.hpp"
-#include "message/typed_slip.hpp"
 
 namespace {
 

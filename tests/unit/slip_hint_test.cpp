@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "message/slip_characters.hpp"
-#include "message/slip_hint.hpp"
+#include "hint/slip_characters.hpp"
+#include "hint/slip_hint.hpp"
 
 namespace {
 

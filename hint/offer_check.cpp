@@ -1,12 +1,15 @@
+#include "hint/offer_check.hpp"
+
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "input/number_grammar.hpp"
 #include "input/read_back.hpp"
-#include "message/typed_slip.hpp"
 
 // The numbers a hint offers to type, each read back by the program's own
 // scanner before the hint may say it.
@@ -41,43 +44,49 @@ void eachNumber(std::string_view text, Each each) {
     }
 }
 
+// The power of ten of an exponent ("e-12"; "" is 0), held at exponentBound.
+long long powerOf(std::string_view exponent) {
+    if (exponent.empty()) {
+        return 0;
+    }
+    const std::size_t sign = signLength(exponent.substr(1));
+    const std::string_view digits = exponent.substr(1 + sign);
+    const long long power =
+        std::accumulate(digits.begin(), digits.end(), 0LL, [](long long sum, char digit) {
+            return std::min(exponentBound, sum * 10 + (digit - '0'));
+        });
+    return sign == 1 && exponent[1] == '-' ? -power : power;
+}
+
 }  // namespace
 
 std::optional<Decimal> decimalOf(std::string_view number) {
     if (!isPlainNumber(number)) {
         return std::nullopt;
     }
+    const std::size_t sign = signLength(number);
+    const std::size_t mantissa = mantissaLength(number);
     Decimal value;
-    std::size_t i = signLength(number);
-    value.negative = i == 1 && number[0] == '-';
     long long exponent = 0;
     bool point = false;
-    for (; i < number.size() && (isDigit(number[i]) || number[i] == '.'); ++i) {
-        if (number[i] == '.') {
+    for (const char c : number.substr(sign, mantissa - sign)) {
+        if (isDecimalPoint(c)) {
             point = true;
             continue;
         }
         if (point) {
             --exponent;
         }
-        if (number[i] != '0' || !value.digits.empty()) {
-            value.digits += number[i];
+        if (c != '0' || !value.digits.empty()) {
+            value.digits += c;
         }
-    }
-    long long power = 0;
-    if (i < number.size()) {  // "e", a sign, digits
-        const bool negative = number[i + 1] == '-';
-        for (i += 1 + signLength(number.substr(i + 1)); i < number.size(); ++i) {
-            power = std::min(exponentBound, power * 10 + (number[i] - '0'));
-        }
-        power = negative ? -power : power;
     }
     while (!value.digits.empty() && value.digits.back() == '0') {
         value.digits.pop_back();
         ++exponent;
     }
-    value.exponent = value.digits.empty() ? 0 : exponent + power;
-    value.negative = value.negative && !value.digits.empty();
+    value.exponent = value.digits.empty() ? 0 : exponent + powerOf(number.substr(mantissa));
+    value.negative = sign == 1 && number[0] == '-' && !value.digits.empty();
     return value;
 }
 
@@ -116,53 +125,6 @@ OfferCheck rangeOf(const std::vector<std::string>& exactly) {
     return range.value_or(OfferCheck::notAsMeant);
 }
 
-// "the number is too large for a double"; several: "one of the numbers is".
-std::string outOfRange(OfferCheck check, bool several) {
-    return std::string(several ? "one of the numbers is" : "the number is") +
-           (check == OfferCheck::tooLarge ? " too large" : " too small") + " for a double";
-}
-
-// The readings of a hint, each judged on its own (writeChecked).
-std::string writeReadings(const RuleHint& hint) {
-    std::vector<OfferCheck> checks;
-    bool oneSide = true;  // all out of range on one side, one number each
-    for (const Reading& reading : hint.readings) {
-        const OfferCheck check = checkOffer(reading.offer);
-        if (check == OfferCheck::notAsMeant) {
-            return hint.less;
-        }
-        oneSide = oneSide && check != OfferCheck::typed && reading.offer.values.size() == 1 &&
-                  (checks.empty() || checks[0] == check);
-        checks.push_back(check);
-    }
-    if (oneSide) {
-        return hint.less + (hint.less.empty() ? "" : ", but ") + outOfRange(checks[0], false);
-    }
-    std::string offered;
-    std::string beyond;
-    bool named = false;  // a condition is written: the next says "it"
-    const auto condition = [&named](const Reading& reading) {
-        const std::string& said = named ? reading.then : reading.first;
-        named = true;
-        return said;
-    };
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        if (checks[i] == OfferCheck::typed) {
-            const Reading& reading = hint.readings[i];
-            offered += (offered.empty() ? "type " : ", or ") + reading.offer.text + " if " +
-                       condition(reading);
-        }
-    }
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        if (checks[i] != OfferCheck::typed) {
-            const Reading& reading = hint.readings[i];
-            beyond += (offered.empty() && beyond.empty() ? "if " : "; if ") + condition(reading) +
-                      ", " + outOfRange(checks[i], reading.offer.values.size() > 1);
-        }
-    }
-    return offered + beyond;
-}
-
 }  // namespace
 
 OfferCheck checkOffer(const Offer& offer) {
@@ -198,43 +160,6 @@ OfferCheck checkOffer(const Offer& offer) {
         }
     }
     return OfferCheck::typed;
-}
-
-RuleHint& RuleHint::operator<<(std::string_view words) {
-    pieces.push_back(Piece{std::string(words), std::nullopt});
-    return *this;
-}
-
-RuleHint& RuleHint::operator<<(Offer offer) {
-    pieces.push_back(Piece{{}, std::move(offer)});
-    return *this;
-}
-
-std::string writeChecked(const RuleHint& hint) {
-    if (!hint.readings.empty()) {
-        return writeReadings(hint);
-    }
-    std::string written;
-    for (const RuleHint::Piece& piece : hint.pieces) {
-        if (!piece.offer) {
-            written += piece.words;
-            continue;
-        }
-        const OfferCheck check = checkOffer(*piece.offer);
-        if (check == OfferCheck::notAsMeant) {
-            return hint.less;
-        }
-        if (check != OfferCheck::typed) {
-            const bool several = piece.offer->values.size() > 1;
-            return hint.less + (hint.less.empty() ? "" : ", but ") +
-                   (several ? "one of the numbers is" : "the number is") +
-                   (check == OfferCheck::tooLarge ? " too large" : " too small") + " for a double";
-        }
-        if (piece.offer->shown) {
-            written += piece.offer->text;
-        }
-    }
-    return written;
 }
 
 }  // namespace cramer::slip

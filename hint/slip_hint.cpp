@@ -1,13 +1,14 @@
-#include "message/slip_hint.hpp"
+#include "hint/slip_hint.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
 
-#include "message/quoted_text.hpp"
-#include "message/slip_characters.hpp"
-#include "message/typed_slip.hpp"
+#include "hint/slip_characters.hpp"
+#include "hint/slip_rules.hpp"
+#include "input/number_grammar.hpp"
+#include "text/quoted_text.hpp"
 
 namespace cramer {
 namespace {
@@ -178,6 +179,31 @@ RuleHint fallback(const Typed& typed) {
     return hint;
 }
 
+// What to type, from the first rule that fits and can be written, else
+// from the words that set each look-alike right; empty when neither can be
+// said. A cut quote or number may go on into anything: no rule reads it,
+// and no words set it right. Past an invisible character between digits
+// the number may be one or two: no rule gives it a value. Past a few named
+// characters, nothing is said.
+std::string whatToType(const Typed& read, bool whole, std::size_t named) {
+    if (!whole || named > mostNamed) {
+        return {};
+    }
+    if (!read.invisibleInside) {
+        for (const SlipRule rule : slipRules) {
+            if (const RuleHint said = rule(read); said.fits()) {
+                if (std::string toType = writeChecked(said); !toType.empty()) {
+                    return toType;
+                }
+            }
+        }
+    }
+    if (!read.named.empty() && read.others.empty() && read.operators.empty()) {
+        return writeChecked(fallback(read));
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string slipHint(std::string_view typed, bool cut, const SlipPlace& place, bool utf8) {
@@ -191,25 +217,7 @@ std::string slipHint(std::string_view typed, bool cut, const SlipPlace& place, b
     if (!named.empty()) {
         named.insert(named.end(), read.others.begin(), read.others.end());
     }
-    // A cut quote or number may go on into anything: no rule reads it, and
-    // no words set it right. Past an invisible character between digits
-    // the number may be one or two: no rule gives it a value.
-    std::string toType;
-    const bool whole = !cut && !place.numberCut;
-    if (whole && !read.invisibleInside && named.size() <= mostNamed) {
-        for (const SlipRule rule : slipRules) {
-            if (const RuleHint said = rule(read); said.fits()) {
-                toType = writeChecked(said);
-                if (!toType.empty()) {
-                    break;
-                }
-            }
-        }
-    }
-    if (toType.empty() && whole && !read.named.empty() && read.others.empty() &&
-        read.operators.empty() && named.size() <= mostNamed) {
-        toType = writeChecked(fallback(read));
-    }
+    std::string toType = whatToType(read, !cut && !place.numberCut, named.size());
     if (toType.empty() && !named.empty()) {
         named.insert(named.end(), read.operators.begin(), read.operators.end());
     }

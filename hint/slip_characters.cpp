@@ -1,4 +1,4 @@
-#include "message/slip_characters.hpp"
+#include "hint/slip_characters.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
-#include "message/quoted_text.hpp"
-#include "message/typed_slip.hpp"
+#include "hint/slip_rules.hpp"
+#include "input/number_grammar.hpp"
 
 // The other slips: a power of ten, an equation, letters, a sign apart, an
 // exponent without digits, a look-alike in a plain number.
@@ -39,6 +40,43 @@ RuleHint powerHint(const Typed& typed) {
     return hint;
 }
 
+namespace {
+
+// The left side of an equation typed whole ("2x+3y"): its terms, each with
+// its unknown at most once. The coefficients of x and of y ("0" where it
+// is not there), or none when it is not such a side.
+std::optional<std::array<std::string, 2>> equationTerms(std::string_view left) {
+    std::array<std::string, 2> coefficient{"0", "0"};  // of x, of y
+    std::array<bool, 2> seen{false, false};
+    for (std::size_t i = 0; i < left.size();) {
+        const std::string_view term = left.substr(i);
+        const std::size_t sign = signLength(term);
+        if (sign == 0 && i != 0) {
+            return std::nullopt;
+        }
+        const std::size_t length = mantissaLength(term.substr(sign));
+        if (length != 0 && isSign(term[sign])) {
+            return std::nullopt;  // a second sign
+        }
+        const std::size_t at = sign + length;  // the unknown
+        const char unknown = at < term.size() ? static_cast<char>(term[at] | 0x20) : '\0';
+        const std::size_t which = unknown == 'x' ? 0 : 1;
+        if ((unknown != 'x' && unknown != 'y') || seen[which]) {
+            return std::nullopt;
+        }
+        seen[which] = true;
+        const std::string minus = sign == 1 && term[0] == '-' ? "-" : "";
+        coefficient[which] = minus + (length == 0 ? "1" : std::string(term.substr(sign, length)));
+        i += at + 1;
+    }
+    if (!seen[0] && !seen[1]) {
+        return std::nullopt;
+    }
+    return coefficient;
+}
+
+}  // namespace
+
 // "2x+3y=8": an equation typed whole. Its terms, each with its unknown at
 // most once, then "=" and a number.
 RuleHint equationHint(const Typed& typed) {
@@ -47,39 +85,9 @@ RuleHint equationHint(const Typed& typed) {
     if (equals == std::string_view::npos || !isPlainNumber(text.substr(equals + 1))) {
         return {};
     }
-    std::array<std::string, 2> coefficient{"0", "0"};  // of x, of y
-    std::array<bool, 2> seen{false, false};
-    std::size_t i = 0;
-    while (i < equals) {
-        std::string sign;
-        if (isSign(text[i])) {
-            sign = text[i] == '-' ? "-" : "";
-            ++i;
-        } else if (i != 0) {
-            return {};
-        }
-        const std::size_t length = mantissaLength(text.substr(i, equals - i));
-        if (length != 0 && isSign(text[i])) {
-            return {};  // a second sign
-        }
-        const std::string_view digits = text.substr(i, length);
-        i += length;
-        if (i >= equals) {
-            return {};
-        }
-        const char unknown = static_cast<char>(text[i] | 0x20);  // lower case
-        if (unknown != 'x' && unknown != 'y') {
-            return {};
-        }
-        const std::size_t which = unknown == 'x' ? 0 : 1;
-        if (seen[which]) {
-            return {};
-        }
-        seen[which] = true;
-        coefficient[which] = sign + (digits.empty() ? "1" : std::string(digits));
-        ++i;
-    }
-    if (!seen[0] && !seen[1]) {
+    const std::optional<std::array<std::string, 2>> coefficient =
+        equationTerms(text.substr(0, equals));
+    if (!coefficient) {
         return {};
     }
     RuleHint hint;
@@ -92,7 +100,7 @@ RuleHint equationHint(const Typed& typed) {
     }
     hint.less = "type only its numbers";
     hint << hint.less << ": "
-         << offerOf(coefficient[0] + " " + coefficient[1] + " " +
+         << offerOf((*coefficient)[0] + " " + (*coefficient)[1] + " " +
                     std::string(text.substr(equals + 1)));
     return hint;
 }
@@ -173,7 +181,7 @@ RuleHint exponentHint(const Typed& typed) {
     const std::string_view text = typed.text;
     const std::size_t mantissa = mantissaLength(text);
     const std::string_view marker = text.substr(mantissa);
-    const bool bare = mantissa != 0 && !marker.empty() && (marker[0] == 'e' || marker[0] == 'E') &&
+    const bool bare = mantissa != 0 && !marker.empty() && isExponentMarker(marker[0]) &&
                       (marker.size() == 1 || (marker.size() == 2 && isSign(marker[1])));
     if (!bare) {
         return {};

@@ -1,10 +1,10 @@
-#include "message/quoted_text.hpp"
+#include "text/quoted_text.hpp"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "message/quoting_table.hpp"
+#include "text/quoting_table.hpp"
 #include "text/utf8_decoder.hpp"
 
 namespace cramer {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "message/quoted_text.hpp"
+#include "text/quoting_class.hpp"
 
 namespace cramer {
 

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "message/typed_slip.hpp"
+#include "hint/slip_rules.hpp"
+#include "input/number_grammar.hpp"
 #include "numeric/number_text.hpp"
 
 // Fractions, worked exactly.
@@ -21,30 +22,43 @@ struct SmallDecimal {
     int exponent = 0;
 };
 
+// The power of ten of an exponent ("e-12"; "" is 0), none past 10^4: far
+// past any number anyone types.
+std::optional<int> smallExponent(std::string_view exponent) {
+    if (exponent.empty()) {
+        return 0;
+    }
+    const std::size_t sign = signLength(exponent.substr(1));
+    int value = 0;
+    for (const char c : exponent.substr(1 + sign)) {
+        value = value * 10 + (c - '0');
+        if (value > 10000) {
+            return std::nullopt;
+        }
+    }
+    return sign == 1 && exponent[1] == '-' ? -value : value;
+}
+
+// A plain number ("-2.5e3") as a SmallDecimal, if it is one.
 std::optional<SmallDecimal> smallDecimal(std::string_view text) {
     SmallDecimal number;
-    std::size_t i = 0;
-    if (isSign(text[0])) {
-        number.negative = text[0] == '-';
-        ++i;
-    }
+    const std::size_t sign = signLength(text);
+    const std::size_t mantissa = mantissaLength(text);
+    number.negative = sign == 1 && text[0] == '-';
     int significant = 0;
     int trailingZeros = 0;  // held back: zeros after the last non-zero digit
     bool point = false;
-    for (; i < text.size() && (isDigit(text[i]) || text[i] == '.'); ++i) {
-        if (text[i] == '.') {
+    for (const char c : text.substr(sign, mantissa - sign)) {
+        if (isDecimalPoint(c)) {
             point = true;
             continue;
         }
-        const int digit = text[i] - '0';
+        const int digit = c - '0';
         if (point) {
             --number.exponent;
         }
-        if (digit == 0 && significant == 0) {
-            continue;
-        }
         if (digit == 0) {
-            ++trailingZeros;
+            trailingZeros += significant == 0 ? 0 : 1;
             continue;
         }
         // At most 18 digits: below 10^18 < 2^64, each step stays in range.
@@ -57,19 +71,11 @@ std::optional<SmallDecimal> smallDecimal(std::string_view text) {
         }
         trailingZeros = 0;
     }
-    number.exponent += trailingZeros;
-    // The exponent, after "e" or "E": a sign and digits.
-    std::string_view exponentText = text.substr(std::min(i + 1, text.size()));
-    const bool negative = !exponentText.empty() && exponentText[0] == '-';
-    exponentText.remove_prefix(signLength(exponentText));
-    int exponent = 0;
-    for (const char c : exponentText) {
-        exponent = exponent * 10 + (c - '0');
-        if (exponent > 10000) {
-            return std::nullopt;  // far past any number anyone types
-        }
+    const std::optional<int> exponent = smallExponent(text.substr(mantissa));
+    if (!exponent) {
+        return std::nullopt;
     }
-    number.exponent += negative ? -exponent : exponent;
+    number.exponent += trailingZeros + *exponent;
     return number;
 }
 
