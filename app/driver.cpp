@@ -16,7 +16,7 @@ void waitForKey() { ConsoleKeyReader::waitForKey(); }
 int runProgram() {
     StandardStreams streams;
     printBanner();
-    const EquationInput input = readEquationPair(printPrompt);
+    const EquationInput input = readEquationPair(streams.input(), printPrompt);
     streams.giveBackInput();
     const CramerSolution solution = solveByCramer(input.pair);
     printWorkedSolution(input.pair, solution);

@@ -45,7 +45,7 @@ int main() {
         cramer::EquationInput input;
         {
             const cramer::StandardInput installed(buffer);
-            input = cramer::readEquationPair(noPrompt);
+            input = cramer::readEquationPair(installed.source(), noPrompt);
         }
         std::cin.clear();
         std::ostringstream errors;
