@@ -102,37 +102,46 @@ Zero numeratorZero(const DifferenceBound& bound, const TypedDecimal& a, const Ty
     return bound.relativeError < 1.0 ? Zero::no : differenceIsZeroPastKeptDigits(a, b, c, d);
 }
 
+// The six numbers as operands: each double beside the number typed.
+struct Operands {
+    Operand a, k, y1, b, q, y2;
+};
+
+// A determinant known to be exactly 0: no unique solution. Whether none
+// or infinitely many, as far as the kept digits decide: every coefficient
+// 0 (then the right sides decide), or a numerator not 0 whatever digits
+// follow them (none), or both numerators 0 (infinitely many).
+Verdict zeroDeterminantByBounds(const EquationPair& pair, const TypedPair& typed,
+                                const CramerSolution& solution, const Operands& numbers) {
+    const bool allZero =
+        typed.A.isZero() && typed.K.isZero() && typed.B.isZero() && typed.Q.isZero();
+    const Zero xZero =
+        numeratorZero(boundDifference(numbers.y1, numbers.q, numbers.y2, numbers.k, solution.xNum),
+                      typed.Y1, typed.Q, typed.Y2, typed.K);
+    const Zero yZero =
+        numeratorZero(boundDifference(numbers.a, numbers.y2, numbers.b, numbers.y1, solution.yNum),
+                      typed.A, typed.Y2, typed.B, typed.Y1);
+    const bool numeratorsZero = xZero == Zero::yes && yZero == Zero::yes;
+    if (allZero || numeratorsZero || xZero == Zero::no || yZero == Zero::no) {
+        return zeroDeterminantCheck(pair, typed, solution, numeratorsZero);
+    }
+    Verdict check;
+    check.cause = solution.det == 0.0 ? Cause::zeroDeterminant : Cause::zeroTypedDeterminant;
+    return check;
+}
+
 // Not known exactly (a number of more digits than are held): the rounding
 // error of each difference is bounded instead.
 Verdict checkByBounds(const EquationPair& pair, const TypedPair& typed,
                       const CramerSolution& solution) {
-    Verdict check;
-    const Operand a(pair.A, typed.A);
-    const Operand k(pair.K, typed.K);
-    const Operand y1(pair.Y1, typed.Y1);
-    const Operand b(pair.B, typed.B);
-    const Operand q(pair.Q, typed.Q);
-    const Operand y2(pair.Y2, typed.Y2);
-
-    const DifferenceBound det = boundDifference(a, q, b, k, solution.det);
+    const Operands numbers{{pair.A, typed.A}, {pair.K, typed.K}, {pair.Y1, typed.Y1},
+                           {pair.B, typed.B}, {pair.Q, typed.Q}, {pair.Y2, typed.Y2}};
+    const DifferenceBound det =
+        boundDifference(numbers.a, numbers.q, numbers.b, numbers.k, solution.det);
     if (det.zero == Zero::yes) {
-        // No unique solution. Whether none or infinitely many, as far as
-        // the kept digits decide: every coefficient 0 (then the right
-        // sides decide), or a numerator not 0 whatever digits follow them
-        // (none), or both numerators 0 (infinitely many).
-        const bool allZero =
-            typed.A.isZero() && typed.K.isZero() && typed.B.isZero() && typed.Q.isZero();
-        const Zero xZero = numeratorZero(boundDifference(y1, q, y2, k, solution.xNum), typed.Y1,
-                                         typed.Q, typed.Y2, typed.K);
-        const Zero yZero = numeratorZero(boundDifference(a, y2, b, y1, solution.yNum), typed.A,
-                                         typed.Y2, typed.B, typed.Y1);
-        const bool numeratorsZero = xZero == Zero::yes && yZero == Zero::yes;
-        if (allZero || numeratorsZero || xZero == Zero::no || yZero == Zero::no) {
-            return zeroDeterminantCheck(pair, typed, solution, numeratorsZero);
-        }
-        check.cause = solution.det == 0.0 ? Cause::zeroDeterminant : Cause::zeroTypedDeterminant;
-        return check;
+        return zeroDeterminantByBounds(pair, typed, solution, numbers);
     }
+    Verdict check;
     if (doublesFault(pair, solution, check)) {
         return check;
     }
@@ -148,8 +157,10 @@ Verdict checkByBounds(const EquationPair& pair, const TypedPair& typed,
         check.cause = Cause::determinantRoundedToZero;
         return check;
     }
-    const DifferenceBound xNum = boundDifference(y1, q, y2, k, solution.xNum);
-    const DifferenceBound yNum = boundDifference(a, y2, b, y1, solution.yNum);
+    const DifferenceBound xNum =
+        boundDifference(numbers.y1, numbers.q, numbers.y2, numbers.k, solution.xNum);
+    const DifferenceBound yNum =
+        boundDifference(numbers.a, numbers.y2, numbers.b, numbers.y1, solution.yNum);
     markDoubtful(check, !quotientVouchedFor(xNum, solution.xNum, det, solution.x),
                  !quotientVouchedFor(yNum, solution.yNum, det, solution.y),
                  Cause::digitsNotVouched);
