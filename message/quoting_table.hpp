@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "message/quoted_text.hpp"
+#include "message/quoting_class.hpp"
 
 namespace cramer {
 

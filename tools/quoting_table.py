@@ -94,7 +94,7 @@ def main():
 
 #include <array>
 
-#include "message/quoted_text.hpp"
+#include "message/quoting_class.hpp"
 
 namespace cramer {{
 
