@@ -2,8 +2,9 @@
 """The README's table of exit statuses and the manual's list of them
 against the program's table of causes: each cause has a row in the README
 with its status, each example message there is one cause's, with that
-cause's status, the causes come in the table's order, and the manual
-lists the statuses in that order.
+cause's status, and what cramer says for the numbers it is given for, the
+causes come in the table's order, and the manual lists the statuses in
+that order.
 
     status_table_test.py CRAMER RUN_PROBE README MANUAL --emulator [EMULATOR...]
 """
@@ -55,6 +56,22 @@ def readme_examples():
     return examples
 
 
+def readme_runs():
+    """(system, status, message) for each example of the README's table
+    that names the six numbers it is for in full."""
+    text = README.read_text(encoding="utf-8")
+    table = text.split("\n| status | cause |", 1)[1].split("\n\n", 1)[0]
+    runs = []
+    status = None
+    for row in table.splitlines()[2:]:
+        cells = [cell.strip() for cell in row[1:-1].split("|")]
+        status = int(cells[0]) if cells[0] else status
+        found = re.search(r"`cramer: ([^`]*)` \(for `([^`]*)`", cells[2])
+        if found and "..." not in found[2] and not re.search(r"[A-Z]", found[2]):
+            runs.append((found[2], status, found[1]))
+    return runs
+
+
 class ReadmeTable(unittest.TestCase):
     def test_each_example_is_one_cause_with_its_status(self):
         for status, message in readme_examples():
@@ -72,6 +89,18 @@ class ReadmeTable(unittest.TestCase):
         missing = [pattern for i, (_, pattern) in enumerate(CAUSES) if i not in seen]
         self.assertEqual(missing, [], "causes with no row in the README")
         self.assertEqual(seen, sorted(seen), "the causes in the README's order")
+
+
+    def test_each_example_is_what_cramer_says(self):
+        runs = readme_runs()
+        data = "".join(system + "\n" for system, _, _ in runs).encode()
+        lines = subprocess.run(PROBE, input=data, stdout=subprocess.PIPE, check=True,
+                               timeout=600).stdout.decode().replace("\r\n", "\n").splitlines()
+        self.assertEqual(len(lines), len(runs))
+        for (system, status, message), line in zip(runs, lines):
+            with self.subTest(system):
+                given_status, _, _, _, given = line.split("\t", 4)
+                self.assertEqual((int(given_status), given), (status, "cramer: " + message))
 
 
 class ManualList(unittest.TestCase):
