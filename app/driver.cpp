@@ -2,12 +2,10 @@
 
 #include <iostream>
 
+#include "app/run_steps.hpp"
 #include "app/standard_streams.hpp"
 #include "console/key_reader.hpp"
-#include "input/read_equation_pair.hpp"
-#include "message/outcome.hpp"
 #include "report/report.hpp"
-#include "solver/cramer.hpp"
 
 namespace cramer {
 
@@ -16,13 +14,12 @@ void waitForKey() { ConsoleKeyReader::waitForKey(); }
 int runProgram() {
     StandardStreams streams;
     printBanner();
-    const EquationInput input = readEquationPair(printPrompt);
+    const Run run = readSolveAndJudge(streams.input(), printPrompt);
     streams.giveBackInput();
-    const CramerSolution solution = solveByCramer(input.pair);
-    printWorkedSolution(input.pair, solution);
-    printSubstitutionCheck(input.pair, solution);
+    printWorkedSolution(run.input.pair, run.solution);
+    printSubstitutionCheck(run.input.pair, run.solution);
     printClosing();
-    const int status = reportOutcome(std::cerr, input, solution, streams.finishOutput());
+    const int status = finishRun(std::cerr, run, streams.finishOutput());
     waitForKey();
     return status;
 }

@@ -18,6 +18,9 @@ public:
     StandardStreams& operator=(const StandardStreams&) = delete;
     ~StandardStreams();
 
+    // Standard input, to read the coefficients from.
+    [[nodiscard]] CoefficientSource input() const { return installed_.source(); }
+
     // What was read from standard input but not taken goes back to it, if
     // it is a regular file.
     void giveBackInput() { input_.giveBack(); }

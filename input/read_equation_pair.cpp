@@ -1,11 +1,8 @@
 #include "input/read_equation_pair.hpp"
 
 #include <array>
-#include <iostream>
 #include <string>
 #include <utility>
-
-#include "input/standard_input.hpp"
 
 namespace cramer {
 namespace {
@@ -44,34 +41,25 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient, const Sc
 
 }  // namespace
 
-EquationInput readEquationPair(PromptWriter writePrompt) {
+EquationInput readEquationPair(CoefficientSource source, PromptWriter writePrompt) {
     EquationInput input;
-    bool readFailed = false;  // then nothing more is read
+    bool stopped = false;  // a number could not be read: nothing more is
     for (std::size_t index = 0; index < coefficients.size(); ++index) {
         const Coefficient& coefficient = coefficients[index];
         writePrompt(coefficient.name);
-        if (readFailed) {
+        if (stopped) {
             continue;
         }
-        BlockInputBuffer* const buffer = standardInput();
-        if (buffer == nullptr) {
-            input.failure = InputFailure::readFailed(coefficient.name, 0);
-            input.unreadFrom = index;
-            readFailed = true;
-            continue;
-        }
-        const ScannedNumber number = scanNumber(std::cin, *buffer);
+        const ScannedNumber number = scanNumber(source.stream, source.buffer);
         std::optional<InputFailure> failure =
-            checkNumber(coefficient, number, *buffer, !input.failure);
+            checkNumber(coefficient, number, source.buffer, !input.failure);
         // A number run into the next text was still read, as the stream
         // reads it: the reading goes on from that text.
-        readFailed = failure && !failure->followedByText;
-        if (readFailed) {
+        stopped = failure && !failure->followedByText;
+        if (stopped) {
             input.unreadFrom = index;
         }
-        if (failure && failure->readError != 0) {
-            std::cin.setstate(std::ios_base::failbit);
-        } else {
+        if (!failure || failure->readError == 0) {
             input.pair.*coefficient.field = number.value;
             input.typed.*coefficient.typed = number.typed;
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "input/coefficient_source.hpp"
 #include "input/equation_pair.hpp"
 #include "input/number_scanner.hpp"
 #include "input/typed_decimal.hpp"
@@ -32,8 +33,7 @@ struct InputFailure {
     std::string numberTyped{};
     bool numberCut = false;
 
-    // A read of standard input that failed with this errno (0: there is
-    // no standard input to read).
+    // A read of standard input that failed with this errno.
     static InputFailure readFailed(const char* name, int error) {
         return InputFailure{name, ScanFailure::noInput, error, {}};
     }
@@ -88,8 +88,7 @@ struct EquationInput {
     std::size_t unreadFrom = coefficients.size();
 };
 
-// Writes the six prompts and reads the six coefficients from standard
-// input (std::cin, reading the buffer of the StandardInput in scope).
+// Writes the six prompts and reads the six coefficients from the source.
 // After the first failed read nothing more is read or consumed: the
 // remaining prompts still follow one another and their fields hold 0. A
 // number whose reading met a failed read of standard input is a failed read
@@ -105,6 +104,6 @@ struct EquationInput {
 // depend on the report.
 using PromptWriter = void (*)(const char* name);
 
-EquationInput readEquationPair(PromptWriter writePrompt);
+EquationInput readEquationPair(CoefficientSource source, PromptWriter writePrompt);
 
 }  // namespace cramer

@@ -3,22 +3,12 @@
 #include <iostream>
 
 namespace cramer {
-namespace {
-
-BlockInputBuffer* current = nullptr;
-
-}  // namespace
 
 StandardInput::StandardInput(BlockInputBuffer& buffer)
-    : previousBuffer_(current), previousStream_(std::cin.rdbuf(&buffer)) {
-    current = &buffer;
-}
+    : buffer_(buffer), previousStream_(std::cin.rdbuf(&buffer)) {}
 
-StandardInput::~StandardInput() {
-    std::cin.rdbuf(previousStream_);
-    current = previousBuffer_;
-}
+StandardInput::~StandardInput() { std::cin.rdbuf(previousStream_); }
 
-BlockInputBuffer* standardInput() { return current; }
+CoefficientSource StandardInput::source() const { return {std::cin, buffer_}; }
 
 }  // namespace cramer

@@ -3,12 +3,12 @@
 #include <streambuf>
 
 #include "input/block_input_buffer.hpp"
+#include "input/coefficient_source.hpp"
 
 namespace cramer {
 
-// For as long as it lives, std::cin reads the given block buffer, and
-// readEquationPair finds the same buffer through standardInput(), to look
-// at what was read but not yet taken and to learn of a failed read.
+// For as long as it lives, std::cin reads the given block buffer: standard
+// input as a source of coefficients.
 class StandardInput {
 public:
     explicit StandardInput(BlockInputBuffer& buffer);
@@ -16,12 +16,12 @@ public:
     StandardInput& operator=(const StandardInput&) = delete;
     ~StandardInput();
 
+    // std::cin and the buffer it reads.
+    [[nodiscard]] CoefficientSource source() const;
+
 private:
-    BlockInputBuffer* previousBuffer_;
+    BlockInputBuffer& buffer_;
     std::streambuf* previousStream_;
 };
-
-// The buffer that std::cin reads; null while no StandardInput is in scope.
-BlockInputBuffer* standardInput();
 
 }  // namespace cramer

@@ -5,7 +5,7 @@
 
 namespace cramer {
 
-// The status-1 sentence: which coefficient could not be read and why, what
+// The sentence on a number not read: which coefficient could not be read and why, what
 // was typed there, quoted, and what to type instead.
 void describeInputFailure(MessageLine& line, const InputFailure& failure);
 

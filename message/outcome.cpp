@@ -9,28 +9,27 @@
 
 namespace cramer {
 
-int reportOutcome(std::ostream& errors, const EquationInput& input, const CramerSolution& solution,
+void writeOutcome(std::ostream& errors, const EquationInput& input, const Verdict& verdict,
                   int writeError) {
-    int status = 0;
-    MessageLine line;
-    line << "cramer: ";
-    if (input.failure) {
-        describeInputFailure(line, *input.failure);
-        writeUnread(line, input);
+    if (verdict.cause != Cause::none) {
+        MessageLine line;
+        line << "cramer: ";
+        const bool inputFailed =
+            verdict.cause == Cause::numberRunInto || verdict.cause == Cause::numberNotRead;
+        if (inputFailed && input.failure) {
+            describeInputFailure(line, *input.failure);
+            writeUnread(line, input);
+        } else {
+            describeSolution(line, input.typed, verdict);
+        }
         line.writeTo(errors);
-        status = 1;
-    } else if (describeSolution(line, input, solution)) {
-        line.writeTo(errors);
-        status = 2;
     }
     if (writeError != 0) {
         MessageLine writeFailure;
         writeFailure << "cramer: write error: " << std::strerror(writeError);
         writeFailure.writeTo(errors);
-        status = 1;
     }
     errors.flush();
-    return status;
 }
 
 }  // namespace cramer

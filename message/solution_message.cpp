@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "solver/exact_solution.hpp"
-#include "solver/solution_trust.hpp"
 
 namespace cramer {
 namespace {
@@ -15,19 +14,19 @@ const char* unknowns(bool x, bool y) {
     return x ? "x" : "y";
 }
 
-const char* doubtfulUnknowns(const SolutionCheck& check) {
+const char* doubtfulUnknowns(const Verdict& check) {
     return unknowns(check.xDoubtful, check.yDoubtful);
 }
 
 // "A*Q overflows a double".
-void describeOperation(MessageLine& line, const SolutionCheck& check) {
+void describeOperation(MessageLine& line, const Verdict& check) {
     line << check.range.operation << (check.range.overflows ? " overflows" : " underflows")
          << " a double";
 }
 
 // "x is beyond the largest double, and the digits of y shown are wrong
 // (A*Q underflows a double)": which values shown are wrong, and how.
-void describeWrongDigits(MessageLine& line, const SolutionCheck& check) {
+void describeWrongDigits(MessageLine& line, const Verdict& check) {
     const bool beyond = check.xBeyond || check.yBeyond;
     if (beyond) {
         line << unknowns(check.xBeyond, check.yBeyond)
@@ -78,8 +77,7 @@ bool isOne(const RoundedQuotient& factor) {
 const char* ordinal(int equation) { return equation == 1 ? "first" : "second"; }
 
 // What a determinant of exactly 0 means: no solution, or the line of them.
-void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
-                             const TypedPair& typed) {
+void describeZeroDeterminant(MessageLine& line, const Verdict& check, const TypedPair& typed) {
     const ZeroDeterminant& zero = check.zero;
     using Shape = ZeroDeterminant::Shape;
     line << (zero.solvable ? "infinitely many solutions: " : "no solution: ");
@@ -127,53 +125,51 @@ void describeZeroDeterminant(MessageLine& line, const SolutionCheck& check,
 
 }  // namespace
 
-bool describeSolution(MessageLine& line, const EquationInput& input,
-                      const CramerSolution& solution) {
-    const SolutionCheck check = checkSolution(input.pair, input.typed, solution);
+void describeSolution(MessageLine& line, const TypedPair& typed, const Verdict& verdict) {
     constexpr std::string_view notReliable = ": the solution shown is not reliable";
-    switch (check.cause) {
-        case SolutionCause::none: return false;
-        case SolutionCause::noSolution:
-        case SolutionCause::infinitelyManySolutions:
-            describeZeroDeterminant(line, check, input.typed);
-            if (check.range.operation != nullptr) {
+    switch (verdict.cause) {
+        case Cause::none:
+        case Cause::numberRunInto:
+        case Cause::numberNotRead: return;
+        case Cause::noSolution:
+        case Cause::infinitelyManySolutions:
+            describeZeroDeterminant(line, verdict, typed);
+            if (verdict.range.operation != nullptr) {
                 line << " (";
-                describeOperation(line, check);
-                line << ", and the determinant shown is " << NumberText(solution.det) << ")";
-            } else if (solution.det != 0.0) {
-                line << " (rounding made the determinant shown " << NumberText(solution.det)
-                     << ", not 0)";
+                describeOperation(line, verdict);
+                line << ", and the determinant shown is " << NumberText(verdict.shownDeterminant)
+                     << ")";
+            } else if (verdict.shownDeterminant != 0.0) {
+                line << " (rounding made the determinant shown "
+                     << NumberText(verdict.shownDeterminant) << ", not 0)";
             }
-            return true;
-        case SolutionCause::operationOutOfRange:
-            describeOperation(line, check);
+            return;
+        case Cause::operationOutOfRange:
+            describeOperation(line, verdict);
             line << notReliable;
             break;
-        case SolutionCause::zeroDeterminant:
-            line << "no unique solution: the determinant is 0";
-            break;
-        case SolutionCause::zeroTypedDeterminant:
+        case Cause::zeroDeterminant: line << "no unique solution: the determinant is 0"; break;
+        case Cause::zeroTypedDeterminant:
             line << "no unique solution: the determinant of the numbers typed is 0";
             break;
-        case SolutionCause::determinantWithinRounding:
+        case Cause::determinantWithinRounding:
             line << "the determinant is 0 within rounding" << notReliable;
             break;
-        case SolutionCause::determinantRoundedToZero:
+        case Cause::determinantRoundedToZero:
             line << "the determinant is 0 only after rounding (the numbers typed give one that"
                     " is not 0)"
                  << notReliable;
             break;
-        case SolutionCause::digitsWrong: describeWrongDigits(line, check); break;
-        case SolutionCause::digitsNotVouched:
-            line << "the digits of " << doubtfulUnknowns(check) << " cannot be vouched for"
+        case Cause::digitsWrong: describeWrongDigits(line, verdict); break;
+        case Cause::digitsNotVouched:
+            line << "the digits of " << doubtfulUnknowns(verdict) << " cannot be vouched for"
                  << notReliable;
             break;
     }
-    if (check.exact) {
-        line << ": for the numbers typed, x = " << NumberText(check.exact->x)
-             << " and y = " << NumberText(check.exact->y);
+    if (verdict.exact) {
+        line << ": for the numbers typed, x = " << NumberText(verdict.exact->x)
+             << " and y = " << NumberText(verdict.exact->y);
     }
-    return true;
 }
 
 }  // namespace cramer

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "input/read_equation_pair.hpp"
+#include "input/typed_decimal.hpp"
 #include "message/message_line.hpp"
-#include "solver/cramer.hpp"
+#include "solver/solution_trust.hpp"
 
 namespace cramer {
 
-// What is wrong with the solution shown (the status-2 sentence), said on
-// the line; false for nothing.
-bool describeSolution(MessageLine& line, const EquationInput& input,
-                      const CramerSolution& solution);
+// What the verdict finds wrong with the solution shown, said on the line:
+// for a cause of checkSolution, not none.
+void describeSolution(MessageLine& line, const TypedPair& typed, const Verdict& verdict);
 
 }  // namespace cramer

@@ -53,9 +53,9 @@ void printDeterminant(const EquationPair& p, const CramerSolution& s) {
     std::cout << " ) ";
     std::cout << "\n";
     std::cout << " Determinant ==> ( ";
-    writeNumber(p.A * p.Q);
+    writeNumber(s.aq);
     std::cout << " ) -  (";
-    writeNumber(p.B * p.K);
+    writeNumber(s.bk);
     std::cout << " )";
     std::cout << "\n";
     std::cout << " Det ==> ";
@@ -71,6 +71,7 @@ struct UnknownWorking {
     const char* valueLabel;               // " The X Value ==> "
     double top1, top2, bottom1, bottom2;  // the matrix rows [top1 top2], [bottom1 bottom2]
     double left1, left2, right1, right2;  // ( left1 x left2 ) - ( right1 x right2 )
+    double leftProduct, rightProduct;     // the solution's left1·left2 and right1·right2
     double numerator, value;
 };
 
@@ -101,11 +102,11 @@ void printUnknown(const UnknownWorking& w, double det) {
     std::cout << " ) ";
     std::cout << "\n";
     std::cout << w.valuesLabel;
-    writeNumber(w.left1 * w.left2);
+    writeNumber(w.leftProduct);
     std::cout << " ) ";
     std::cout << " - ";
     std::cout << " ( ";
-    writeNumber(w.right1 * w.right2);
+    writeNumber(w.rightProduct);
     std::cout << " ) ";
     std::cout << "\n";
     std::cout << w.valueLabel << " ";
@@ -138,11 +139,11 @@ void printWorkedSolution(const EquationPair& pair, const CramerSolution& solutio
     printDeterminant(pair, solution);
     printUnknown({" The X Factors Of The Equation Is ==>\n", " The X Values ==> ( ",
                   " The X Value ==> ", pair.Y1, pair.K, pair.Y2, pair.Q, pair.Y1, pair.Q, pair.Y2,
-                  pair.K, solution.xNum, solution.x},
+                  pair.K, solution.y1q, solution.y2k, solution.xNum, solution.x},
                  solution.det);
     printUnknown({" The Y Factors Of The Equation Is ==>\n", " The Y Values ==> ( ",
                   " The Y Value ==> ", pair.A, pair.Y1, pair.B, pair.Y2, pair.A, pair.Y2, pair.B,
-                  pair.Y1, solution.yNum, solution.y},
+                  pair.Y1, solution.ay2, solution.by1, solution.yNum, solution.y},
                  solution.det);
     printResult(solution);
 }

@@ -89,6 +89,14 @@ private:
     [[nodiscard]] std::uint64_t low64() const;
     // floor(n / 2^shift), which must be below 2^64.
     [[nodiscard]] std::uint64_t bitsFrom(std::size_t shift) const;
+    // The steps of divideSmallQuotient: the division of numbers within 64
+    // bits; the quotient's estimate from the leading bits of this number of
+    // bits bits (0 when it cannot be one below 2^32); and the estimate made
+    // exact, this number becoming the remainder.
+    bool divideWithin64Bits(const BigNatural& divisor, std::uint32_t& quotient);
+    [[nodiscard]] std::uint64_t estimateQuotient(const BigNatural& divisor, std::size_t bits) const;
+    bool correctEstimate(const BigNatural& divisor, std::uint64_t estimate,
+                         std::uint32_t& quotient);
 
     std::array<Word, capacity> words_;  // words past size_ are never read
     std::size_t size_ = 0;              // no leading zero word

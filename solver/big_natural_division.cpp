@@ -7,6 +7,12 @@
 
 namespace cramer {
 
+namespace {
+
+constexpr std::uint64_t wordMask = 0xFFFFFFFFU;
+
+}  // namespace
+
 bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& quotient) {
     quotient = 0;
     overflowed_ = overflowed_ || divisor.overflowed_;
@@ -16,25 +22,33 @@ bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& q
     if (compare(*this, divisor) < 0) {
         return true;
     }
-    constexpr std::uint64_t wordMask = 0xFFFFFFFFU;
     const std::size_t bits = bitLength();
     if (bits <= 64) {
-        // Both within 64 bits (the divisor is not above this number): the
-        // machine divides.
-        const std::uint64_t dividend = low64();
-        const std::uint64_t by = divisor.low64();
-        if (dividend / by > wordMask) {
-            return false;
-        }
-        quotient = static_cast<std::uint32_t>(dividend / by);
-        const bool marked = overflowed_;
-        *this = BigNatural(dividend % by);
-        overflowed_ = marked;
-        return true;
+        return divideWithin64Bits(divisor, quotient);
     }
+    const std::uint64_t estimate = estimateQuotient(divisor, bits);
+    return estimate != 0 && correctEstimate(divisor, estimate, quotient);
+}
+
+// Both within 64 bits (the divisor is not above this number): the machine
+// divides.
+bool BigNatural::divideWithin64Bits(const BigNatural& divisor, std::uint32_t& quotient) {
+    const std::uint64_t dividend = low64();
+    const std::uint64_t by = divisor.low64();
+    if (dividend / by > wordMask) {
+        return false;
+    }
+    quotient = static_cast<std::uint32_t>(dividend / by);
+    const bool marked = overflowed_;
+    *this = BigNatural(dividend % by);
+    overflowed_ = marked;
+    return true;
+}
+
+std::uint64_t BigNatural::estimateQuotient(const BigNatural& divisor, std::size_t bits) const {
     const std::size_t divisorBits = divisor.bitLength();
     if (bits > divisorBits + 32) {
-        return false;  // n >= 2^(bits - 1) >= 2^32·2^divisorBits > 2^32·d
+        return 0;  // n >= 2^(bits - 1) >= 2^32·2^divisorBits > 2^32·d
     }
     // The quotient q from the leading bits: N = floor(n / 2^s) and
     // D = floor(d / 2^s), with s such that N < 2^64 and D holds the
@@ -50,12 +64,15 @@ bool BigNatural::divideSmallQuotient(const BigNatural& divisor, std::uint32_t& q
     const std::uint64_t leading = divisor.bitsFrom(shift);
     assert(leading >> 31U != 0 && "the divisor's top 32 bits are among these");
     if (leading >> 31U == 0) {
-        return false;
+        return 0;
     }
     const std::uint64_t estimate = bitsFrom(shift) / leading;
-    if (estimate > wordMask + 4) {
-        return false;  // q >= E - 4 >= 2^32
-    }
+    // Not 0: n >= d, so N >= D. Past wordMask + 4, q >= E - 4 >= 2^32.
+    return estimate > wordMask + 4 ? 0 : estimate;
+}
+
+bool BigNatural::correctEstimate(const BigNatural& divisor, std::uint64_t estimate,
+                                 std::uint32_t& quotient) {
     BigNatural product = divisor;
     product.multiplyBy(estimate);
     if (product.overflowed_) {

@@ -112,39 +112,52 @@ RoundedQuotient roundTyped(const TypedDecimal& typed) {
     return rounded;
 }
 
-bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominator,
-                   RoundedQuotient& quotient) {
-    quotient = RoundedQuotient{};
-    const bool negative = numerator.negative != denominator.negative;
-    if (numerator.isZero()) {
-        quotient.exact = true;  // 0, written without a sign
-        return true;
-    }
-    // q = |n / d| · 10^scale with n = N·10^a and d = D·10^b. The bit
-    // lengths put log10(N / D) within 0.302 of (bits(N) - bits(D))·log10(2),
-    // so with scale = 6 - round(estimate), q lies in (10^5.19, 10^6.81).
+namespace {
+
+// q = |n / d| · 10^scale with n = N·10^a and d = D·10^b. The bit lengths
+// put log10(N / D) within 0.302 of (bits(N) - bits(D))·log10(2), so with
+// scale = 6 - round(estimate), q lies in (10^5.19, 10^6.81).
+int quotientScale(const ExactDecimal& numerator, const ExactDecimal& denominator) {
     const double estimate = (static_cast<double>(numerator.magnitude.bitLength()) -
                              static_cast<double>(denominator.magnitude.bitLength())) *
                                 0.30102999566398120 +
                             numerator.exponent - denominator.exponent;
-    const int scale = 6 - static_cast<int>(std::lround(estimate));
-    const int power = numerator.exponent - denominator.exponent + scale;
-    BigNatural remainder = numerator.magnitude;
-    BigNatural divisor = denominator.magnitude;
-    if (power >= 0) {
-        remainder.multiplyByPowerOfTen(static_cast<unsigned>(power));
-    } else {
-        divisor.multiplyByPowerOfTen(static_cast<unsigned>(-power));
-    }
+    return 6 - static_cast<int>(std::lround(estimate));
+}
+
+// The six or seven digits of floor(q), and the remainder beside its divisor.
+struct ScaledQuotient {
     std::uint32_t digits = 0;
-    if (!remainder.divideSmallQuotient(divisor, digits) || digits < sixDigitFloor ||
-        digits >= 10 * sevenDigitFloor) {
-        return false;
+    BigNatural remainder;
+    BigNatural divisor;
+};
+
+// False when the quotient is not of six or seven digits, which the scale
+// rules out unless the division does not fit the capacity.
+bool divideScaled(const ExactDecimal& numerator, const ExactDecimal& denominator, int scale,
+                  ScaledQuotient& scaled) {
+    const int power = numerator.exponent - denominator.exponent + scale;
+    scaled.remainder = numerator.magnitude;
+    scaled.divisor = denominator.magnitude;
+    if (power >= 0) {
+        scaled.remainder.multiplyByPowerOfTen(static_cast<unsigned>(power));
+    } else {
+        scaled.divisor.multiplyByPowerOfTen(static_cast<unsigned>(-power));
     }
-    // Where the part cut off lies against half a unit of the sixth digit.
+    return scaled.remainder.divideSmallQuotient(scaled.divisor, scaled.digits) &&
+           scaled.digits >= sixDigitFloor && scaled.digits < 10 * sevenDigitFloor;
+}
+
+// The quotient's six digits, rounded both ways, from where the part cut
+// off lies against half a unit of the sixth digit. False when the
+// remainder is marked as overflowed: the one look at the mark, which the
+// remainder carries from either side, the scaling, the division and the
+// doubling.
+bool roundToSixDigits(ScaledQuotient& scaled, bool negative, int scale, RoundedQuotient& quotient) {
     int againstHalf = 0;
-    const bool remainderZero = remainder.isZero();
+    const bool remainderZero = scaled.remainder.isZero();
     int exponent = 5 - scale;
+    std::uint32_t digits = scaled.digits;
     if (digits >= sevenDigitFloor) {
         const std::uint32_t cut = digits % 10;
         digits /= 10;
@@ -152,13 +165,11 @@ bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominato
         againstHalf = cut < 5 ? -1 : cut > 5 ? 1 : remainderZero ? 0 : 1;
         quotient.exact = cut == 0 && remainderZero;
     } else {
-        remainder.shiftLeft(1);
-        againstHalf = compare(remainder, divisor);
+        scaled.remainder.shiftLeft(1);
+        againstHalf = compare(scaled.remainder, scaled.divisor);
         quotient.exact = remainderZero;
     }
-    // The one look at the overflow mark: the remainder carries it from
-    // either side, the scaling, the division and the doubling.
-    if (remainder.overflowed()) {
+    if (scaled.remainder.overflowed()) {
         return false;
     }
     const SixDigits down{negative, digits, exponent};
@@ -168,6 +179,21 @@ bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominato
     quotient.halfway = againstHalf == 0;
     quotient.other = upIsNearest ? down : up;
     return true;
+}
+
+}  // namespace
+
+bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominator,
+                   RoundedQuotient& quotient) {
+    quotient = RoundedQuotient{};
+    if (numerator.isZero()) {
+        quotient.exact = true;  // 0, written without a sign
+        return true;
+    }
+    const int scale = quotientScale(numerator, denominator);
+    ScaledQuotient scaled;
+    return divideScaled(numerator, denominator, scale, scaled) &&
+           roundToSixDigits(scaled, numerator.negative != denominator.negative, scale, quotient);
 }
 
 ExactSolution solveExactly(const TypedPair& typed) {

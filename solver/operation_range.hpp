@@ -16,9 +16,8 @@ struct RangeFault {
 // Looks at the six products A·Q, B·K, Y1·Q, Y2·K, A·Y2, B·Y1 in that
 // order, then at the differences det, xNum and yNum: of them, those on
 // the way to x (det and xNum, with their products) when toX, and to y
-// (det and yNum) when toY. Decided from the values alone, recomputed
-// exactly as solveByCramer computes them, so it is the same on every
-// platform.
+// (det and yNum) when toY. Decided from the values alone, the solution's
+// own products and differences, so it is the same on every platform.
 RangeFault checkOperations(const EquationPair& pair, const CramerSolution& solution,
                            bool toX = true, bool toY = true);
 

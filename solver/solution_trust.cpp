@@ -13,9 +13,9 @@ namespace cramer {
 namespace {
 
 // An operation of the working that left the range of a double.
-bool doublesFault(const EquationPair& pair, const CramerSolution& solution, SolutionCheck& check) {
+bool doublesFault(const EquationPair& pair, const CramerSolution& solution, Verdict& check) {
     if (const RangeFault fault = checkOperations(pair, solution); fault.operation != nullptr) {
-        check.cause = SolutionCause::operationOutOfRange;
+        check.cause = Cause::operationOutOfRange;
         check.range = fault;
         return true;
     }
@@ -23,7 +23,7 @@ bool doublesFault(const EquationPair& pair, const CramerSolution& solution, Solu
 }
 
 // Which of x and y are in doubt, and the cause when one is.
-void markDoubtful(SolutionCheck& check, bool x, bool y, SolutionCause cause) {
+void markDoubtful(Verdict& check, bool x, bool y, Cause cause) {
     check.xDoubtful = x;
     check.yDoubtful = y;
     if (x || y) {
@@ -49,27 +49,26 @@ bool beyondLargestDouble(const RoundedQuotient& exact) {
 
 // Which of x and y a determinant of exactly 0 leaves with solutions, as a
 // check of its own, with an operation out of range named beside it.
-SolutionCheck zeroDeterminantCheck(const EquationPair& pair, const TypedPair& typed,
-                                   const CramerSolution& solution, bool numeratorsZero) {
-    SolutionCheck check;
+Verdict zeroDeterminantCheck(const EquationPair& pair, const TypedPair& typed,
+                             const CramerSolution& solution, bool numeratorsZero) {
+    Verdict check;
     // Whatever the doubles did, there is no unique solution; an
     // operation out of range is named beside it.
     (void)doublesFault(pair, solution, check);
     check.zero = classifyZeroDeterminant(typed, numeratorsZero);
-    check.cause =
-        check.zero.solvable ? SolutionCause::infinitelyManySolutions : SolutionCause::noSolution;
+    check.cause = check.zero.solvable ? Cause::infinitelyManySolutions : Cause::noSolution;
     return check;
 }
 
 // Known exactly: each value shown is checked against the exact one, and
 // nothing else decides.
-SolutionCheck checkExactly(const EquationPair& pair, const TypedPair& typed,
-                           const CramerSolution& solution, const ExactSolution& exact) {
+Verdict checkExactly(const EquationPair& pair, const TypedPair& typed,
+                     const CramerSolution& solution, const ExactSolution& exact) {
     if (exact.det.isZero()) {
         return zeroDeterminantCheck(pair, typed, solution,
                                     exact.xNum.isZero() && exact.yNum.isZero());
     }
-    SolutionCheck check;
+    Verdict check;
     check.exact = ExactDigits{exact.x.nearest, exact.y.nearest};
     const bool xWrong = !shownRight(exact.x, solution.x);
     const bool yWrong = !shownRight(exact.y, solution.y);
@@ -78,10 +77,10 @@ SolutionCheck checkExactly(const EquationPair& pair, const TypedPair& typed,
     }
     if (solution.det == 0.0) {
         // x and y are what dividing by 0 gives, not the solution.
-        check.cause = SolutionCause::determinantRoundedToZero;
+        check.cause = Cause::determinantRoundedToZero;
         return check;
     }
-    markDoubtful(check, xWrong, yWrong, SolutionCause::digitsWrong);
+    markDoubtful(check, xWrong, yWrong, Cause::digitsWrong);
     check.xBeyond = xWrong && beyondLargestDouble(exact.x);
     check.yBeyond = yWrong && beyondLargestDouble(exact.y);
     // The first operation out of range on the way to a value shown wrong,
@@ -103,38 +102,46 @@ Zero numeratorZero(const DifferenceBound& bound, const TypedDecimal& a, const Ty
     return bound.relativeError < 1.0 ? Zero::no : differenceIsZeroPastKeptDigits(a, b, c, d);
 }
 
+// The six numbers as operands: each double beside the number typed.
+struct Operands {
+    Operand a, k, y1, b, q, y2;
+};
+
+// A determinant known to be exactly 0: no unique solution. Whether none
+// or infinitely many, as far as the kept digits decide: every coefficient
+// 0 (then the right sides decide), or a numerator not 0 whatever digits
+// follow them (none), or both numerators 0 (infinitely many).
+Verdict zeroDeterminantByBounds(const EquationPair& pair, const TypedPair& typed,
+                                const CramerSolution& solution, const Operands& numbers) {
+    const bool allZero =
+        typed.A.isZero() && typed.K.isZero() && typed.B.isZero() && typed.Q.isZero();
+    const Zero xZero =
+        numeratorZero(boundDifference(numbers.y1, numbers.q, numbers.y2, numbers.k, solution.xNum),
+                      typed.Y1, typed.Q, typed.Y2, typed.K);
+    const Zero yZero =
+        numeratorZero(boundDifference(numbers.a, numbers.y2, numbers.b, numbers.y1, solution.yNum),
+                      typed.A, typed.Y2, typed.B, typed.Y1);
+    const bool numeratorsZero = xZero == Zero::yes && yZero == Zero::yes;
+    if (allZero || numeratorsZero || xZero == Zero::no || yZero == Zero::no) {
+        return zeroDeterminantCheck(pair, typed, solution, numeratorsZero);
+    }
+    Verdict check;
+    check.cause = solution.det == 0.0 ? Cause::zeroDeterminant : Cause::zeroTypedDeterminant;
+    return check;
+}
+
 // Not known exactly (a number of more digits than are held): the rounding
 // error of each difference is bounded instead.
-SolutionCheck checkByBounds(const EquationPair& pair, const TypedPair& typed,
-                            const CramerSolution& solution) {
-    SolutionCheck check;
-    const Operand a(pair.A, typed.A);
-    const Operand k(pair.K, typed.K);
-    const Operand y1(pair.Y1, typed.Y1);
-    const Operand b(pair.B, typed.B);
-    const Operand q(pair.Q, typed.Q);
-    const Operand y2(pair.Y2, typed.Y2);
-
-    const DifferenceBound det = boundDifference(a, q, b, k, solution.det);
+Verdict checkByBounds(const EquationPair& pair, const TypedPair& typed,
+                      const CramerSolution& solution) {
+    const Operands numbers{{pair.A, typed.A}, {pair.K, typed.K}, {pair.Y1, typed.Y1},
+                           {pair.B, typed.B}, {pair.Q, typed.Q}, {pair.Y2, typed.Y2}};
+    const DifferenceBound det =
+        boundDifference(numbers.a, numbers.q, numbers.b, numbers.k, solution.det);
     if (det.zero == Zero::yes) {
-        // No unique solution. Whether none or infinitely many, as far as
-        // the kept digits decide: every coefficient 0 (then the right
-        // sides decide), or a numerator not 0 whatever digits follow them
-        // (none), or both numerators 0 (infinitely many).
-        const bool allZero =
-            typed.A.isZero() && typed.K.isZero() && typed.B.isZero() && typed.Q.isZero();
-        const Zero xZero = numeratorZero(boundDifference(y1, q, y2, k, solution.xNum), typed.Y1,
-                                         typed.Q, typed.Y2, typed.K);
-        const Zero yZero = numeratorZero(boundDifference(a, y2, b, y1, solution.yNum), typed.A,
-                                         typed.Y2, typed.B, typed.Y1);
-        const bool numeratorsZero = xZero == Zero::yes && yZero == Zero::yes;
-        if (allZero || numeratorsZero || xZero == Zero::no || yZero == Zero::no) {
-            return zeroDeterminantCheck(pair, typed, solution, numeratorsZero);
-        }
-        check.cause = solution.det == 0.0 ? SolutionCause::zeroDeterminant
-                                          : SolutionCause::zeroTypedDeterminant;
-        return check;
+        return zeroDeterminantByBounds(pair, typed, solution, numbers);
     }
+    Verdict check;
     if (doublesFault(pair, solution, check)) {
         return check;
     }
@@ -143,30 +150,32 @@ SolutionCheck checkByBounds(const EquationPair& pair, const TypedPair& typed,
     // determinant may be 0.
     if (det.zero == Zero::unknown && det.relativeError >= 1.0 &&
         differenceIsZeroPastKeptDigits(typed.A, typed.Q, typed.B, typed.K) == Zero::unknown) {
-        check.cause = SolutionCause::determinantWithinRounding;
+        check.cause = Cause::determinantWithinRounding;
         return check;
     }
     if (solution.det == 0.0) {
-        check.cause = SolutionCause::determinantRoundedToZero;
+        check.cause = Cause::determinantRoundedToZero;
         return check;
     }
-    const DifferenceBound xNum = boundDifference(y1, q, y2, k, solution.xNum);
-    const DifferenceBound yNum = boundDifference(a, y2, b, y1, solution.yNum);
+    const DifferenceBound xNum =
+        boundDifference(numbers.y1, numbers.q, numbers.y2, numbers.k, solution.xNum);
+    const DifferenceBound yNum =
+        boundDifference(numbers.a, numbers.y2, numbers.b, numbers.y1, solution.yNum);
     markDoubtful(check, !quotientVouchedFor(xNum, solution.xNum, det, solution.x),
                  !quotientVouchedFor(yNum, solution.yNum, det, solution.y),
-                 SolutionCause::digitsNotVouched);
+                 Cause::digitsNotVouched);
     return check;
 }
 
 }  // namespace
 
-SolutionCheck checkSolution(const EquationPair& pair, const TypedPair& typed,
-                            const CramerSolution& solution) {
+Verdict checkSolution(const EquationPair& pair, const TypedPair& typed,
+                      const CramerSolution& solution) {
     const ExactSolution exact = solveExactly(typed);
-    if (exact.known) {
-        return checkExactly(pair, typed, solution, exact);
-    }
-    return checkByBounds(pair, typed, solution);
+    Verdict verdict = exact.known ? checkExactly(pair, typed, solution, exact)
+                                  : checkByBounds(pair, typed, solution);
+    verdict.shownDeterminant = solution.det;
+    return verdict;
 }
 
 }  // namespace cramer

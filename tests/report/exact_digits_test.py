@@ -28,12 +28,12 @@ both ways:
 
 The systems that decide a message run through cramer itself, one run
 each; the seeded tables (and the larger ones: subnormal solutions,
-products out of range, numbers past 800 digits) through outcome_batch,
-which judges many systems in one process as cramer does, and which must
+products out of range, numbers past 800 digits) through run_probe,
+which takes many systems in one process through cramer's own steps, and must
 agree with cramer on one system in forty: under an emulator each start of
 cramer costs far more than its work.
 
-    exact_digits_test.py CRAMER OUTCOME_BATCH --emulator [EMULATOR...]
+    exact_digits_test.py CRAMER RUN_PROBE --emulator [EMULATOR...]
 
 Prints a table of what it found, kind by kind.
 """
@@ -776,7 +776,7 @@ def past_800_products(rng):
             for which in DIFFERENCE_PAIRS for pattern in PATTERNS for _ in range(2)]
 
 
-# Run through outcome_batch, many to a process: (kind, maker, how many).
+# Run through run_probe, many to a process: (kind, maker, how many).
 BATCH_KINDS = [
     ("subnormal x or y", subnormal_solution, 1000),
     ("smallest normal", near_smallest_normal, 500),
@@ -1039,7 +1039,7 @@ def seeded_systems():
 
 
 def batch_systems():
-    """The larger tables, for outcome_batch: every number readable."""
+    """The larger tables, for run_probe: every number readable."""
     rng = random.Random(45)
     systems = []
     for kind, make, count in BATCH_KINDS:
@@ -1085,11 +1085,11 @@ def solve(system):
     return status, message, shown
 
 
-BATCH_SIZE = 400  # systems to a run of outcome_batch
+BATCH_SIZE = 400  # systems to a run of run_probe
 
 
 def solve_batch(systems):
-    """What outcome_batch gives for each system: as solve gives it."""
+    """What run_probe gives for each system: as solve gives it."""
     def run(chunk):
         text = "".join(s.line for s in chunk).encode()
         result = subprocess.run(BATCH_COMMAND, input=text, capture_output=True,
@@ -1098,7 +1098,7 @@ def solve_batch(systems):
         assert len(lines) == len(chunk), result.stderr.decode()
         answers = []
         for line in lines:
-            status, x, y, message = line.split("\t", 3)
+            status, _, x, y, message = line.split("\t", 4)
             answers.append((int(status), message + "\n" if message else "", {"x": x, "y": y}))
         return answers
     chunks = [systems[i:i + BATCH_SIZE] for i in range(0, len(systems), BATCH_SIZE)]
@@ -1316,7 +1316,7 @@ CROSS_CHECKED = 40  # one batch system in this many runs through cramer itself t
 
 class ExactDigits(unittest.TestCase):
     def check_in_batches(self, systems):
-        """The systems through outcome_batch, checked; a share of them
+        """The systems through run_probe, checked; a share of them
         through cramer itself too, which must give the same."""
         answers = solve_batch(systems)
         found, table = check(systems, answers)

@@ -30,7 +30,6 @@ from harness import ARGS, COMMAND, DEADLINE, GOLDEN, ROUNDED_TO_ZERO, WORKED_INP
 WINDOWS = ARGS.windows
 
 NO_ROOT = "cramer: no unique solution: the determinant is 0\n"
-NO_ROOT_TYPED = "cramer: no unique solution: the determinant of the numbers typed is 0\n"
 WITHIN_ROUNDING = ("cramer: the determinant is 0 within rounding: the solution shown is not"
                    " reliable\n")
 NAMES = ("A", "K", "Y1", "B", "Q", "Y2")  # in the order they are asked for
@@ -179,8 +178,8 @@ CASES = [
     # Integers past 2^53 in their products: x is -989126026.66 (-9.89126e+08).
     ("integer_products_rounded", "501344308 584289077 630805470 668964512 779641159 985498223\n",
      "integer_products_rounded", 2, wrong("x", "-9.89126e+08", "8.48711e+08")),
-    # Decimals too long to hold exactly, whose determinant is 0: rounding
-    # cannot tell.
+    # Decimals of 23 to 46 digits, held exactly, whose determinant is 0
+    # though that of their doubles is not: the left sides are parallel.
     ("determinant_within_rounding",
      "1.0000000000000003234131 1.000000000000000647214050000000104721469022445 1 2"
      " 2.0000000000000006476019 1\n", "determinant_within_rounding", 2,
@@ -276,7 +275,7 @@ CASES = [
      "just_below_smallest_normal", 1,
      cannot_read("A", '"2.2250738585072013e-308" ' + BELOW_NORMAL)),
     # The numbers typed decide what is exactly 0, in products past 64 bits
-    # and beside a number not held exactly: the same left side twice, one
+    # and beside a number of 23 digits: the same left side twice, one
     # equation typed twice, a column of zeros.
     ("same_left_side_twice", "0.3333333333 0.6666666667 1 0.3333333333 0.6666666667 2\n",
      "same_left_side_twice", 2, SAME_LEFT),
@@ -287,10 +286,11 @@ CASES = [
      "zero_column_beside_a_long_number", 2, parallel("about 2.025")),
     ("zeros_beside_a_long_number", "3 1.2345678901234567890123 0 2 1 0\n",
      "zeros_beside_a_long_number", 0, ""),
-    # Past what is held exactly, which of no solution or many is not known:
-    # the determinant of the numbers typed is 0 all the same. Then a
-    # determinant near 1e-10 beside a long number, whose rounding bound
-    # cannot vouch for six digits (x is exactly -9999999998.99).
+    # Numbers of 24 digits, held exactly: the determinant of the numbers
+    # typed is 0 and the equations are parallel, though rounding made the
+    # determinant shown not 0. Then a determinant near 1e-10 beside a
+    # number of 23 digits, solved exactly and shown right (x is exactly
+    # -9999999998.99).
     ("typed_determinant_zero_beside_a_long_number",
      "0.1 0.3 1.00000000000000000000001 0.3 0.9 3\n",
      "typed_determinant_zero_beside_a_long_number", 2, parallel(3, ROUNDED_NOT_ZERO)),

@@ -26,16 +26,24 @@ TEST(SolveByCramer, SolutionsTable) {
         EquationPair pair;
         CramerSolution expected;
     } cases[] = {
-        {{1, 1, 1, 1, -2, 0}, {-3, -2, -1, 2.0 / 3.0, 1.0 / 3.0}},
-        {{2, 3, 8, 1, -1, -1}, {-5, -5, -10, 1, 2}},
+        // A·Q, B·K, Y1·Q, Y2·K, A·Y2, B·Y1, then det, xNum, yNum, x, y.
+        {{1, 1, 1, 1, -2, 0}, {-2, 1, -2, 0, 0, 1, -3, -2, -1, 2.0 / 3.0, 1.0 / 3.0}},
+        {{2, 3, 8, 1, -1, -1}, {-2, 3, -8, -3, -2, 8, -5, -5, -10, 1, 2}},
         // A zero determinant is divided by like any other.
-        {{1, 2, 3, 2, 4, 5}, {0, 2, -1, inf, -inf}},
-        {{0, 0, 0, 0, 0, 0}, {0, 0, 0, nan, nan}},
+        {{1, 2, 3, 2, 4, 5}, {4, 4, 12, 10, 5, 6, 0, 2, -1, inf, -inf}},
+        {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, nan, nan}},
         // Products that overflow a double: inf - inf.
-        {{1e200, 1e200, 1, 1e200, 1e200, 1}, {nan, 0, 0, nan, nan}},
+        {{1e200, 1e200, 1, 1e200, 1e200, 1},
+         {inf, inf, 1e200, 1e200, 1e200, 1e200, nan, 0, 0, nan, nan}},
     };
     for (const auto& c : cases) {
         const CramerSolution s = cramer::solveByCramer(c.pair);
+        expectSame(s.aq, c.expected.aq, "A*Q");
+        expectSame(s.bk, c.expected.bk, "B*K");
+        expectSame(s.y1q, c.expected.y1q, "Y1*Q");
+        expectSame(s.y2k, c.expected.y2k, "Y2*K");
+        expectSame(s.ay2, c.expected.ay2, "A*Y2");
+        expectSame(s.by1, c.expected.by1, "B*Y1");
         expectSame(s.det, c.expected.det, "det");
         expectSame(s.xNum, c.expected.xNum, "xNum");
         expectSame(s.yNum, c.expected.yNum, "yNum");

@@ -140,7 +140,7 @@ TEST(SolveExactly, TheWidestSpreadOfHeldDigits) {
     EXPECT_EQ(text(exact.y.nearest), "-0.809091");
 }
 
-TEST(SolveExactly, NotKnownPastNineteenDigits) {
+TEST(SolveExactly, NotKnownWithANumberNotHeld) {
     cramer::TypedPair typed;
     typed.A = held(false, 1, 0);
     typed.K = held(false, 2, 0);

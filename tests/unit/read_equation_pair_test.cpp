@@ -71,7 +71,7 @@ cramer::EquationInput readFrom(cramer::BlockInputBuffer& input, std::string& pro
     {
         const cramer::StandardInput installed(input);
         const StdoutCapture capture;
-        result = cramer::readEquationPair(cramer::printPrompt);
+        result = cramer::readEquationPair(installed.source(), cramer::printPrompt);
         prompts = capture.text();
     }
     std::cin.clear();

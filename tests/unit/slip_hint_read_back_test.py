@@ -5,12 +5,13 @@ every word of a hint, followed as it says, gives a number with no slip;
 what a hint says of a double's range is true of the reading it names;
 and the README's table of hints is what the program writes, row by row.
 
-    slip_hint_read_back_test.py CRAMER HINT_PROBE README --emulator [EMULATOR...]
+    slip_hint_read_back_test.py CRAMER RUN_PROBE README --emulator [EMULATOR...]
 
-The messages come from hint_probe, which reads each line of its input as
-cramer reads standard input and writes the status and message cramer would
-give: thousands of systems in one process, also under qemu or wine. A few
-are run through the real binary too, to show that the probe says the same.
+The messages come from run_probe, which takes each line of its input
+through the steps cramer takes on standard input and writes the status and
+message cramer gives: thousands of systems in one process, also under qemu
+or wine. A few are run through the real binary too, to show that the probe
+says the same.
 """
 import random
 import re
@@ -295,7 +296,7 @@ def probe(lines):
     result = subprocess.run(PROBE, input=data, stdout=subprocess.PIPE, check=True, timeout=600)
     rows = result.stdout.decode().replace("\r\n", "\n").split("\n")[:-1]
     assert len(rows) == len(lines), (len(rows), len(lines))
-    return [(int(s), int(p), m) for s, p, m in (row.split("\t", 2) for row in rows)]
+    return [(int(s), int(p), m) for s, p, _, _, m in (row.split("\t", 4) for row in rows)]
 
 
 def system(place, typed, after=None):

@@ -11,7 +11,7 @@
 
 namespace {
 
-using cramer::SolutionCause;
+using cramer::Cause;
 
 const std::string past = "1." + std::string(799, '0') + "1";   // 801 digits: not held
 const std::string fiveSixths = "0.8" + std::string(999, '3');  // 5/6 to 1000 digits
@@ -19,7 +19,7 @@ const std::string fiveSixths = "0.8" + std::string(999, '3');  // 5/6 to 1000 di
 TEST(SolutionTrust, Cause) {
     const struct {
         std::array<std::string, 6> typed;  // A K Y1 B Q Y2
-        SolutionCause cause;
+        Cause cause;
         const char* operation;  // an operation out of range named, if any
         bool overflows;
         const char* doubtful;  // which of x and y are wrong or not vouched for
@@ -28,19 +28,11 @@ TEST(SolutionTrust, Cause) {
         double x;              // when exact
         double y;
     } cases[] = {
-        {{"1", "1", "2", "1", "-1", "0"}, SolutionCause::none, nullptr, false, "", "", true, 1, 1},
-        {{"2", "3", "8", "1", "-1", "-1"}, SolutionCause::none, nullptr, false, "", "", true, 1, 2},
-        {{"1", "2", "3", "2", "4", "7"},
-         SolutionCause::noSolution,
-         nullptr,
-         false,
-         "",
-         "",
-         false,
-         0,
-         0},
+        {{"1", "1", "2", "1", "-1", "0"}, Cause::none, nullptr, false, "", "", true, 1, 1},
+        {{"2", "3", "8", "1", "-1", "-1"}, Cause::none, nullptr, false, "", "", true, 1, 2},
+        {{"1", "2", "3", "2", "4", "7"}, Cause::noSolution, nullptr, false, "", "", false, 0, 0},
         {{"1", "2", "3", "2", "4", "6"},
-         SolutionCause::infinitelyManySolutions,
+         Cause::infinitelyManySolutions,
          nullptr,
          false,
          "",
@@ -50,7 +42,7 @@ TEST(SolutionTrust, Cause) {
          0},
         // 0 exactly, and the operation named beside it.
         {{"1e200", "1e200", "1", "1e200", "1e200", "2"},
-         SolutionCause::noSolution,
+         Cause::noSolution,
          "A*Q",
          true,
          "",
@@ -59,17 +51,9 @@ TEST(SolutionTrust, Cause) {
          0,
          0},
         // Held: the digits shown decide, whatever left the range on the way.
-        {{"1e-200", "1", "1", "1", "1e-200", "1"},
-         SolutionCause::none,
-         nullptr,
-         false,
-         "",
-         "",
-         true,
-         1,
-         1},
+        {{"1e-200", "1", "1", "1", "1e-200", "1"}, Cause::none, nullptr, false, "", "", true, 1, 1},
         {{"1e300", "0", "1e-10", "0", "1", "1"},
-         SolutionCause::none,
+         Cause::none,
          nullptr,
          false,
          "",
@@ -77,17 +61,9 @@ TEST(SolutionTrust, Cause) {
          true,
          1e-310,
          1},
-        {{"1e200", "1", "0", "1", "1e200", "0"},
-         SolutionCause::none,
-         nullptr,
-         false,
-         "",
-         "",
-         true,
-         0,
-         0},
+        {{"1e200", "1", "0", "1", "1e200", "0"}, Cause::none, nullptr, false, "", "", true, 0, 0},
         {{"1e200", "1", "1", "1", "1e200", "1"},
-         SolutionCause::digitsWrong,
+         Cause::digitsWrong,
          "A*Q",
          true,
          "xy",
@@ -98,7 +74,7 @@ TEST(SolutionTrust, Cause) {
         // Only y is wrong (exactly 0, shown as not), and only what is on
         // its way is named: Y2*K underflows on the way to x, which is right.
         {{"0.1", "2.3e-308", "0.03", "3", "0.4", "0.9"},
-         SolutionCause::digitsWrong,
+         Cause::digitsWrong,
          nullptr,
          false,
          "y",
@@ -107,7 +83,7 @@ TEST(SolutionTrust, Cause) {
          0,
          0},
         {{"1e300", "0", "1e-20", "0", "1", "1"},
-         SolutionCause::digitsWrong,
+         Cause::digitsWrong,
          nullptr,
          false,
          "x",
@@ -116,7 +92,7 @@ TEST(SolutionTrust, Cause) {
          1e-320,
          1},
         {{"1e-200", "0", "1e200", "0", "1", "1"},
-         SolutionCause::digitsWrong,
+         Cause::digitsWrong,
          nullptr,
          false,
          "x",
@@ -125,7 +101,7 @@ TEST(SolutionTrust, Cause) {
          0,
          1},
         {{"1", "1", "1", "1", "1.0000000000000001", "1"},
-         SolutionCause::determinantRoundedToZero,
+         Cause::determinantRoundedToZero,
          nullptr,
          false,
          "",
@@ -135,17 +111,9 @@ TEST(SolutionTrust, Cause) {
          0},
         // Past the kept digits: the kept digits decide a determinant of 0
         // where they can, and the bound vouches for x and y.
-        {{"0", past, "1", "0", "2.5", "3"},
-         SolutionCause::noSolution,
-         nullptr,
-         false,
-         "",
-         "",
-         false,
-         0,
-         0},
+        {{"0", past, "1", "0", "2.5", "3"}, Cause::noSolution, nullptr, false, "", "", false, 0, 0},
         {{"0", fiveSixths, "1", "0", "2.5", "3"},
-         SolutionCause::zeroDeterminant,
+         Cause::zeroDeterminant,
          nullptr,
          false,
          "",
@@ -154,7 +122,7 @@ TEST(SolutionTrust, Cause) {
          0,
          0},
         {{"0", "0", "0", past, "2", "3"},
-         SolutionCause::infinitelyManySolutions,
+         Cause::infinitelyManySolutions,
          nullptr,
          false,
          "",
@@ -163,7 +131,7 @@ TEST(SolutionTrust, Cause) {
          0,
          0},
         {{past, "1", "1", "1", "1", "1"},
-         SolutionCause::determinantRoundedToZero,
+         Cause::determinantRoundedToZero,
          nullptr,
          false,
          "",
@@ -171,17 +139,9 @@ TEST(SolutionTrust, Cause) {
          false,
          0,
          0},
-        {{past, "3", "8", "1", "-1", "-1"},
-         SolutionCause::none,
-         nullptr,
-         false,
-         "",
-         "",
-         false,
-         0,
-         0},
+        {{past, "3", "8", "1", "-1", "-1"}, Cause::none, nullptr, false, "", "", false, 0, 0},
         {{past, "1e200", "1", "1e200", "1e200", "1"},
-         SolutionCause::operationOutOfRange,
+         Cause::operationOutOfRange,
          "B*K",
          true,
          "",
@@ -191,7 +151,7 @@ TEST(SolutionTrust, Cause) {
          0},
         // x = 1e-310: below the normal range, where no bound is made.
         {{"1e300", "0", past + "e-10", "0", "1", "1"},
-         SolutionCause::digitsNotVouched,
+         Cause::digitsNotVouched,
          nullptr,
          false,
          "x",
@@ -219,7 +179,7 @@ TEST(SolutionTrust, Cause) {
         read(3, &cramer::EquationPair::B, &cramer::TypedPair::B);
         read(4, &cramer::EquationPair::Q, &cramer::TypedPair::Q);
         read(5, &cramer::EquationPair::Y2, &cramer::TypedPair::Y2);
-        const cramer::SolutionCheck check =
+        const cramer::Verdict check =
             cramer::checkSolution(pair, typed, cramer::solveByCramer(pair));
         EXPECT_EQ(check.cause, c.cause);
         if (c.operation == nullptr) {
@@ -236,7 +196,7 @@ TEST(SolutionTrust, Cause) {
         EXPECT_EQ(check.xBeyond, beyond.find('x') != std::string::npos);
         EXPECT_EQ(check.yBeyond, beyond.find('y') != std::string::npos);
         ASSERT_EQ(check.exact.has_value(), c.exact);
-        if (c.exact && c.cause != SolutionCause::digitsWrong) {
+        if (c.exact && c.cause != Cause::digitsWrong) {
             EXPECT_EQ(check.exact->x, cramer::sixDigitsOf(c.x));
             EXPECT_EQ(check.exact->y, cramer::sixDigitsOf(c.y));
         }

@@ -1,0 +1,15 @@
+#include "solver/judgement.hpp"
+
+namespace cramer {
+
+Verdict judgeRun(const EquationInput& input, const CramerSolution& solution) {
+    if (!input.failure) {
+        return checkSolution(input.pair, input.typed, solution);
+    }
+    Verdict verdict;
+    verdict.cause = input.failure->followedByText ? Cause::numberRunInto : Cause::numberNotRead;
+    verdict.shownDeterminant = solution.det;
+    return verdict;
+}
+
+}  // namespace cramer
