@@ -424,7 +424,8 @@ class GoldenReport(unittest.TestCase):
                 path = GOLDEN / (golden_name + ".out")
                 if regenerate and golden_name == name:
                     path.write_bytes(result.stdout)
-                self.assertEqual(result.stdout, fold(path.read_bytes()))
+                self.assertEqual(result.stdout, fold(path.read_bytes()),
+                                 f"status {result.returncode}, standard error {result.stderr!r}")
                 self.assertEqual(result.stdout.count(b"\n"), 65)
                 self.assertEqual(result.stderr.decode(), stderr)
                 self.assertEqual(result.returncode, status)
@@ -497,7 +498,8 @@ class SlipHints(unittest.TestCase):
 
     def assert_message(self, text, stderr):
         result = run(text)
-        self.assertEqual(result.stdout.count(b"\n"), 65)
+        self.assertEqual(result.stdout.count(b"\n"), 65,
+                         f"status {result.returncode}, standard error {result.stderr!r}")
         self.assertEqual((result.stderr.decode(), result.returncode), (stderr, 1))
 
     def test_the_usual_slips(self):
