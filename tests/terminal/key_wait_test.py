@@ -319,14 +319,20 @@ class KeyWait(unittest.TestCase):
             terminal.type(AFTER_THE_KEY)
             return terminal.finish(), terminal.unread()
 
+    def within_quiet(self, name, one_try):
+        """The result of the first try of one_try that kept its gaps within
+        QUIET (one that did not gives None), tried again until DEADLINE."""
+        end = time.monotonic() + DEADLINE
+        while (result := one_try()) is None:
+            self.assertLess(time.monotonic(), end, "no try kept its gaps within QUIET")
+            print(f"{name}: a gap of QUIET or more: tried again", file=sys.stderr)
+        return result
+
     def test_keys_in_pieces(self):
         for name, pieces in KEYS_IN_PIECES:
             with self.subTest(name):
-                end = time.monotonic() + DEADLINE
-                while (result := self.type_in_pieces(pieces)) is None:
-                    self.assertLess(time.monotonic(), end, "no try kept its gaps within QUIET")
-                    print(f"{name}: a gap of QUIET or more: tried again", file=sys.stderr)
-                self.assertEqual(result, (0, len(AFTER_THE_KEY)))
+                self.assertEqual(self.within_quiet(name, lambda: self.type_in_pieces(pieces)),
+                                 (0, len(AFTER_THE_KEY)))
 
     def paste_in_pieces(self, pieces):
         """One try of a paste in pieces: cramer's status and what it left
@@ -359,12 +365,8 @@ class KeyWait(unittest.TestCase):
     def test_a_paste_in_pieces_as_the_key(self):
         for name, pieces in PASTES_IN_PIECES:
             with self.subTest(name):
-                end = time.monotonic() + DEADLINE
-                while (result := self.paste_in_pieces(pieces)) is None:
-                    self.assertLess(time.monotonic(), end, "no try kept its pieces within QUIET")
-                    print(f"{name}: a piece QUIET or more after the one before: tried again",
-                          file=sys.stderr)
-                self.assertEqual(result, (0, len(AFTER_THE_KEY)))
+                self.assertEqual(self.within_quiet(name, lambda: self.paste_in_pieces(pieces)),
+                                 (0, len(AFTER_THE_KEY)))
 
     def test_a_lone_esc_on_a_descriptor_past_select(self):
         # Past FD_SETSIZE select() cannot wait: the Esc is the key at once.
