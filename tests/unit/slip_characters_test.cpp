@@ -237,15 +237,24 @@ std::string codePoint(char32_t c) {
     return text.str();
 }
 
-TEST(SlipCharacters, EveryCodePointAgainstTheUnicodeData) {
-    const std::map<char32_t, Character>& characters = unicodeCharacters();
-    if (characters.empty()) {
+// Both tests read the Unicode data: without it they are skipped, and
+// fail under continuous integration, which installs it.
+class SlipCharacters : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!unicodeCharacters().empty()) {
+            return;
+        }
         if (cramer::test::underContinuousIntegration()) {
             FAIL() << "no Unicode data in " << dataDir
                    << " (Debian's unicode-data), needed under CI";
         }
         GTEST_SKIP() << "no Unicode data in " << dataDir << " (Debian's unicode-data)";
     }
+};
+
+TEST_F(SlipCharacters, EveryCodePointAgainstTheUnicodeData) {
+    const std::map<char32_t, Character>& characters = unicodeCharacters();
     int wrong = 0;
     const auto fail = [&wrong](char32_t c, const std::string& why) {
         if (++wrong <= 20) {
@@ -289,15 +298,8 @@ TEST(SlipCharacters, EveryCodePointAgainstTheUnicodeData) {
 }
 
 // Every vulgar fraction, as its numeric value.
-TEST(SlipCharacters, EveryFractionAgainstTheUnicodeData) {
+TEST_F(SlipCharacters, EveryFractionAgainstTheUnicodeData) {
     const std::map<char32_t, Character>& characters = unicodeCharacters();
-    if (characters.empty()) {
-        if (cramer::test::underContinuousIntegration()) {
-            FAIL() << "no Unicode data in " << dataDir
-                   << " (Debian's unicode-data), needed under CI";
-        }
-        GTEST_SKIP() << "no Unicode data in " << dataDir << " (Debian's unicode-data)";
-    }
     int fractions = 0;
     for (char32_t c = 0x80; c < 0x110000; ++c) {
         const auto found = characters.find(c);
