@@ -5,14 +5,14 @@
 namespace cramer {
 namespace {
 
-bool isZero(const TypedDecimal& typed) { return typed.isZero(); }
+bool isZero(const ExactDecimal& decimal) { return decimal.isZero(); }
 
 // numerator / denominator of two numbers as typed, the denominator not 0.
 // It always fits: each has at most 800 digits, and the side that
 // roundQuotient scales by a power of ten stays below 10^7 times the other,
 // so below 10^807, far within BigNatural's capacity. Of a number not held,
 // the quotient of the kept digits, a value about the one typed.
-RoundedQuotient quotientOf(const TypedDecimal& numerator, const TypedDecimal& denominator) {
+RoundedQuotient quotientOf(const ExactDecimal& numerator, const ExactDecimal& denominator) {
     RoundedQuotient quotient;
     const bool fits = roundQuotient(exactly(numerator), exactly(denominator), quotient);
     assert(fits && "a quotient of two numbers as typed fits");
@@ -26,13 +26,19 @@ RoundedQuotient quotientOf(const TypedDecimal& numerator, const TypedDecimal& de
 
 }  // namespace
 
-ZeroDeterminant classifyZeroDeterminant(const TypedPair& typed, bool numeratorsZero) {
+ZeroDeterminant classifyZeroDeterminant(const TypedNumbers& numbers, bool numeratorsZero) {
+    const ExactDecimal& A = numbers.A().decimal;
+    const ExactDecimal& K = numbers.K().decimal;
+    const ExactDecimal& Y1 = numbers.Y1().decimal;
+    const ExactDecimal& B = numbers.B().decimal;
+    const ExactDecimal& Q = numbers.Q().decimal;
+    const ExactDecimal& Y2 = numbers.Y2().decimal;
     ZeroDeterminant zero;
-    const bool firstZero = isZero(typed.A) && isZero(typed.K);
-    const bool secondZero = isZero(typed.B) && isZero(typed.Q);
+    const bool firstZero = isZero(A) && isZero(K);
+    const bool secondZero = isZero(B) && isZero(Q);
     if (firstZero && secondZero) {
         zero.shape = ZeroDeterminant::Shape::allZero;
-        zero.solvable = isZero(typed.Y1) && isZero(typed.Y2);
+        zero.solvable = isZero(Y1) && isZero(Y2);
         return zero;
     }
     zero.shape = firstZero    ? ZeroDeterminant::Shape::firstZero
@@ -43,12 +49,12 @@ ZeroDeterminant classifyZeroDeterminant(const TypedPair& typed, bool numeratorsZ
     zero.solvable = numeratorsZero;
     if (zero.shape == ZeroDeterminant::Shape::multiple) {
         // B / A, or Q / K where A (and so B) is 0: rows that are multiples.
-        const bool byX = !isZero(typed.A);
-        zero.factor = quotientOf(byX ? typed.B : typed.Q, byX ? typed.A : typed.K);
+        const bool byX = !isZero(A);
+        zero.factor = quotientOf(byX ? B : Q, byX ? A : K);
     }
-    const TypedDecimal& x = firstZero ? typed.B : typed.A;
-    const TypedDecimal& y = firstZero ? typed.Q : typed.K;
-    const TypedDecimal& right = firstZero ? typed.Y2 : typed.Y1;
+    const ExactDecimal& x = firstZero ? B : A;
+    const ExactDecimal& y = firstZero ? Q : K;
+    const ExactDecimal& right = firstZero ? Y2 : Y1;
     zero.xFree = isZero(x);
     zero.yFree = isZero(y);
     if (zero.xFree || zero.yFree) {
