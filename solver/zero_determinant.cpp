@@ -5,19 +5,21 @@
 namespace cramer {
 namespace {
 
-bool isZero(const ExactDecimal& decimal) { return decimal.isZero(); }
+bool isZero(const TypedNumber& number) { return number.decimal.isZero(); }
 
 // numerator / denominator of two numbers as typed, the denominator not 0.
 // It always fits: each has at most 800 digits, and the side that
 // roundQuotient scales by a power of ten stays below 10^7 times the other,
 // so below 10^807, far within BigNatural's capacity. Of a number not held,
 // the quotient of the kept digits, a value about the one typed.
-RoundedQuotient quotientOf(const ExactDecimal& numerator, const ExactDecimal& denominator) {
+RoundedQuotient quotientOf(const TypedNumber& numerator, const TypedNumber& denominator) {
+    const ExactDecimal& over = numerator.decimal;
+    const ExactDecimal& under = denominator.decimal;
     RoundedQuotient quotient;
-    const bool fits = roundQuotient(exactly(numerator), exactly(denominator), quotient);
+    const bool fits = roundQuotient(exactly(over), exactly(under), quotient);
     assert(fits && "a quotient of two numbers as typed fits");
     static_cast<void>(fits);
-    if (!numerator.isZero() && (!numerator.known || !denominator.known)) {
+    if (!over.isZero() && (!over.known || !under.known)) {
         quotient.exact = false;
         quotient.halfway = false;
     }
@@ -27,18 +29,12 @@ RoundedQuotient quotientOf(const ExactDecimal& numerator, const ExactDecimal& de
 }  // namespace
 
 ZeroDeterminant classifyZeroDeterminant(const TypedNumbers& numbers, bool numeratorsZero) {
-    const ExactDecimal& A = numbers.A().decimal;
-    const ExactDecimal& K = numbers.K().decimal;
-    const ExactDecimal& Y1 = numbers.Y1().decimal;
-    const ExactDecimal& B = numbers.B().decimal;
-    const ExactDecimal& Q = numbers.Q().decimal;
-    const ExactDecimal& Y2 = numbers.Y2().decimal;
     ZeroDeterminant zero;
-    const bool firstZero = isZero(A) && isZero(K);
-    const bool secondZero = isZero(B) && isZero(Q);
+    const bool firstZero = isZero(numbers.A()) && isZero(numbers.K());
+    const bool secondZero = isZero(numbers.B()) && isZero(numbers.Q());
     if (firstZero && secondZero) {
         zero.shape = ZeroDeterminant::Shape::allZero;
-        zero.solvable = isZero(Y1) && isZero(Y2);
+        zero.solvable = isZero(numbers.Y1()) && isZero(numbers.Y2());
         return zero;
     }
     zero.shape = firstZero    ? ZeroDeterminant::Shape::firstZero
@@ -49,12 +45,12 @@ ZeroDeterminant classifyZeroDeterminant(const TypedNumbers& numbers, bool numera
     zero.solvable = numeratorsZero;
     if (zero.shape == ZeroDeterminant::Shape::multiple) {
         // B / A, or Q / K where A (and so B) is 0: rows that are multiples.
-        const bool byX = !isZero(A);
-        zero.factor = quotientOf(byX ? B : Q, byX ? A : K);
+        const bool byX = !isZero(numbers.A());
+        zero.factor = quotientOf(byX ? numbers.B() : numbers.Q(), byX ? numbers.A() : numbers.K());
     }
-    const ExactDecimal& x = firstZero ? B : A;
-    const ExactDecimal& y = firstZero ? Q : K;
-    const ExactDecimal& right = firstZero ? Y2 : Y1;
+    const TypedNumber& x = firstZero ? numbers.B() : numbers.A();
+    const TypedNumber& y = firstZero ? numbers.Q() : numbers.K();
+    const TypedNumber& right = firstZero ? numbers.Y2() : numbers.Y1();
     zero.xFree = isZero(x);
     zero.yFree = isZero(y);
     if (zero.xFree || zero.yFree) {
