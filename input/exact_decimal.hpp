@@ -35,7 +35,7 @@ struct ExactDecimal {
     // few digits never pays for clearing them.
     ExactDecimal();
 
-    // Zero as typed. A number not held is never zero, though a ExactDecimal
+    // Zero as typed. A number not held is never zero, though an ExactDecimal
     // of nothing read is.
     [[nodiscard]] bool isZero() const { return digits == 0 && longCount == 0; }
     [[nodiscard]] std::size_t chunkCount() const {

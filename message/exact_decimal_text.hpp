@@ -8,7 +8,7 @@
 
 namespace cramer {
 
-// A number exactly as typed (it must be held), every significant digit of
+// An exact decimal (it must be held: known), every significant digit of
 // it, in the report's notation stretched to its digits: fixed notation
 // when the exponent of the first digit is from -4 to below the number of
 // digits (or 6, if that is more), scientific otherwise, with a signed
