@@ -16,8 +16,9 @@ int runProgram() {
     printBanner();
     const Run run = readSolveAndJudge(streams.input(), printPrompt);
     streams.giveBackInput();
-    printWorkedSolution(run.input.pair, run.solution);
-    printSubstitutionCheck(run.input.pair, run.solution);
+    const EquationPair pair(run.input.numbers);
+    printWorkedSolution(pair, run.solution);
+    printSubstitutionCheck(pair, run.solution);
     printClosing();
     const int status = finishRun(std::cerr, run, streams.finishOutput());
     waitForKey();

@@ -9,7 +9,7 @@ namespace cramer {
 Run readSolveAndJudge(CoefficientSource source, PromptWriter writePrompt) {
     Run run;
     run.input = readEquationPair(source, writePrompt);
-    run.solution = solveByCramer(run.input.pair);
+    run.solution = solveByCramer(EquationPair(run.input.numbers));
     run.verdict = judgeRun(run.input, run.solution);
     return run;
 }

@@ -201,14 +201,14 @@ RuleHint wordsOnly(std::string_view words) {
 
 }  // namespace
 
-RuleHint fractionHint(const Typed& typed) {
-    const std::string& text = typed.text;
-    if (typed.fractions > 0) {
+RuleHint fractionHint(const SlipReading& reading) {
+    const std::string& text = reading.text;
+    if (reading.fractions > 0) {
         const std::size_t mark = text.find(fractionMark);
         const std::string_view whole = std::string_view(text).substr(0, mark);
         const std::size_t sign = !whole.empty() && isSign(whole[0]) ? 1 : 0;
         // "2½", "-½": a whole number and a fraction, and nothing more.
-        if (typed.fractions > 1 || mark + 1 != text.size() ||
+        if (reading.fractions > 1 || mark + 1 != text.size() ||
             digitsAt(whole, sign) + sign != whole.size() || whole.size() - sign > 15) {
             return wordsOnly(asDecimal);
         }
@@ -216,7 +216,7 @@ RuleHint fractionHint(const Typed& typed) {
         const std::uint64_t number = std::accumulate(
             digits.begin(), digits.end(), std::uint64_t{0},
             [](std::uint64_t n, char c) { return n * 10 + static_cast<std::uint64_t>(c - '0'); });
-        const VulgarFraction& f = typed.fraction;
+        const VulgarFraction& f = reading.fraction;
         const auto denominator = static_cast<std::uint64_t>(f.denominator);
         return fractionValue(whole.substr(0, sign) == "-",
                              number * denominator + static_cast<std::uint64_t>(f.numerator),

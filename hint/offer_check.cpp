@@ -18,18 +18,19 @@ namespace {
 
 constexpr long long exponentBound = 1'000'000'000;
 
-bool sameValue(const TypedDecimal& typed, const Decimal& meant) {
-    if (!typed.known) {
+bool sameValue(const ExactDecimal& decimal, const Decimal& meant) {
+    if (!decimal.known) {
         return false;
     }
-    if (meant.digits.empty() || typed.isZero()) {
-        return meant.digits.empty() && typed.isZero();
+    if (meant.digits.empty() || decimal.isZero()) {
+        return meant.digits.empty() && decimal.isZero();
     }
-    std::array<char, TypedDecimal::maxDigits> digits;
+    std::array<char, ExactDecimal::maxDigits> digits;
     const std::string_view written(
-        digits.data(), static_cast<std::size_t>(typed.writeDigits(digits.data()) - digits.data()));
-    return typed.negative == meant.negative && written == meant.digits &&
-           typed.exponent == meant.exponent;
+        digits.data(),
+        static_cast<std::size_t>(decimal.writeDigits(digits.data()) - digits.data()));
+    return decimal.negative == meant.negative && written == meant.digits &&
+           decimal.exponent == meant.exponent;
 }
 
 // The numbers of text, apart by spaces.
@@ -115,7 +116,7 @@ OfferCheck rangeOf(const std::vector<std::string>& exactly) {
         const OfferCheck check = read.failure == ScanFailure::tooLarge   ? OfferCheck::tooLarge
                                  : read.failure == ScanFailure::tooSmall ? OfferCheck::tooSmall
                                  : read.clean() && read.numbers.size() == 1
-                                     ? OfferCheck::typed
+                                     ? OfferCheck::asMeant
                                      : OfferCheck::notAsMeant;
         if (range && *range != check) {
             return OfferCheck::notAsMeant;
@@ -132,7 +133,7 @@ OfferCheck checkOffer(const Offer& offer) {
     // decided on the value itself, and the rounding must read as meant.
     const bool rounded = !offer.exactly.empty();
     if (rounded) {
-        if (const OfferCheck range = rangeOf(offer.exactly); range != OfferCheck::typed) {
+        if (const OfferCheck range = rangeOf(offer.exactly); range != OfferCheck::asMeant) {
             return range;
         }
     }
@@ -155,11 +156,11 @@ OfferCheck checkOffer(const Offer& offer) {
         return OfferCheck::notAsMeant;
     }
     for (std::size_t i = 0; i < offer.values.size(); ++i) {
-        if (!sameValue(read.numbers[i].typed, offer.values[i])) {
+        if (!sameValue(read.numbers[i].decimal, offer.values[i])) {
             return OfferCheck::notAsMeant;
         }
     }
-    return OfferCheck::typed;
+    return OfferCheck::asMeant;
 }
 
 }  // namespace cramer::slip

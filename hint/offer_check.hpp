@@ -39,10 +39,10 @@ struct Offer {
 Offer offerOf(std::string_view numbers);
 
 // What the scanner makes of an offer, typed in place of what was typed:
-// typed, every number read to its end with the value meant; or one of them
+// asMeant, every number read to its end with the value meant; or one of them
 // too large or too small for a double (for an offer with exactly, the
 // value it stands for); or anything else (not read as meant).
-enum class OfferCheck { typed, tooLarge, tooSmall, notAsMeant };
+enum class OfferCheck { asMeant, tooLarge, tooSmall, notAsMeant };
 OfferCheck checkOffer(const Offer& offer);
 
 }  // namespace cramer::slip

@@ -12,8 +12,8 @@
 namespace cramer::slip {
 
 // "1×10^3", "10^3", "10⁻³": a power of ten.
-RuleHint powerHint(const Typed& typed) {
-    const std::string_view text = typed.text;
+RuleHint powerHint(const SlipReading& reading) {
+    const std::string_view text = reading.text;
     const std::size_t power = text.find("10^");
     if (power == std::string_view::npos) {
         return {};
@@ -79,8 +79,8 @@ std::optional<std::array<std::string, 2>> equationTerms(std::string_view left) {
 
 // "2x+3y=8": an equation typed whole. Its terms, each with its unknown at
 // most once, then "=" and a number.
-RuleHint equationHint(const Typed& typed) {
-    const std::string_view text = typed.text;
+RuleHint equationHint(const SlipReading& reading) {
+    const std::string_view text = reading.text;
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos || !isPlainNumber(text.substr(equals + 1))) {
         return {};
@@ -92,7 +92,7 @@ RuleHint equationHint(const Typed& typed) {
     }
     RuleHint hint;
     // Its numbers are an equation's three only where that equation begins.
-    const std::string_view name = typed.name;
+    const std::string_view name = reading.name;
     if (!name.empty() && name != "A" && name != "B") {
         hint << "an equation's numbers are typed in the places of A, K and Y1, or of B, Q and "
                 "Y2: type only its numbers, there";
@@ -109,13 +109,13 @@ RuleHint equationHint(const Typed& typed) {
 // that change a number's value: a hexadecimal "0x", a multiple or a unit
 // ("3k", "5M"), a percent sign. Any other letters get no hint: the
 // message names them already, and no value is known.
-RuleHint lettersHint(const Typed& typed) {
-    if (!typed.afterNumber) {
+RuleHint lettersHint(const SlipReading& reading) {
+    if (!reading.afterNumber) {
         return {};
     }
-    std::string_view rest = typed.rest;
+    std::string_view rest = reading.rest;
     RuleHint hint;
-    const std::string_view number = typed.number.substr(signLength(typed.number));
+    const std::string_view number = reading.number.substr(signLength(reading.number));
     if (number == "0" && rest.size() > 1 && (rest[0] == 'x' || rest[0] == 'X') &&
         rest.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string_view::npos) {
         hint << "a hexadecimal number is not read here: type it in decimal";
@@ -141,13 +141,13 @@ RuleHint lettersHint(const Typed& typed) {
     // The unknown of the place: x after A and B, y after K and Q; the right
     // sides have none. Anywhere else the letter is not the number's.
     const char unknown = static_cast<char>(rest[0] | 0x20);  // lower case
-    const std::string_view name = typed.name;
+    const std::string_view name = reading.name;
     if (name == "Y1" || name == "Y2") {
         hint << name << " is the right side of the " << (name == "Y1" ? "first" : "second")
              << " equation, with no unknown";
     } else if ((name == "A" || name == "B") == (unknown == 'x') && !name.empty()) {
         hint.less = "type the number alone";
-        hint << hint.less << ": " << offerOf(typed.number);
+        hint << hint.less << ": " << offerOf(reading.number);
     } else if (!name.empty()) {
         hint << name << " is the number that multiplies " << (unknown == 'x' ? "y" : "x")
              << ", not " << std::string(1, unknown);
@@ -158,17 +158,17 @@ RuleHint lettersHint(const Typed& typed) {
 // "1 - 2": a sign apart from its digits. Joined to what follows it on the
 // line, it must read as a number with no slip: "- -1" or "-" at the end
 // get no words.
-RuleHint signHint(const Typed& typed) {
+RuleHint signHint(const SlipReading& reading) {
     RuleHint hint;
-    if (typed.text != "-" && typed.text != "+") {
+    if (reading.text != "-" && reading.text != "+") {
         return hint;
     }
     // A look-alike sign is named already; its ASCII is what to join.
-    const bool ascii = typed.rest == typed.text;
-    hint << (ascii ? "type the sign" : "type \"" + typed.text + "\"")
+    const bool ascii = reading.rest == reading.text;
+    hint << (ascii ? "type the sign" : "type \"" + reading.text + "\"")
          << " joined to its digits, with no space between";
-    Offer joined = offerOf(typed.text + std::string(typed.next));
-    if (checkOffer(joined) != OfferCheck::typed) {
+    Offer joined = offerOf(reading.text + std::string(reading.next));
+    if (checkOffer(joined) != OfferCheck::asMeant) {
         return {};  // no digits follow, or joined they are not a number a double holds
     }
     joined.shown = false;
@@ -177,8 +177,8 @@ RuleHint signHint(const Typed& typed) {
 }
 
 // "3e", "3e+": an exponent without digits.
-RuleHint exponentHint(const Typed& typed) {
-    const std::string_view text = typed.text;
+RuleHint exponentHint(const SlipReading& reading) {
+    const std::string_view text = reading.text;
     const std::size_t mantissa = mantissaLength(text);
     const std::string_view marker = text.substr(mantissa);
     const bool bare = mantissa != 0 && !marker.empty() && isExponentMarker(marker[0]) &&
@@ -196,10 +196,10 @@ RuleHint exponentHint(const Typed& typed) {
 }
 
 // What was typed, once each look-alike stands for its ASCII, is a number.
-RuleHint plainHint(const Typed& typed) {
+RuleHint plainHint(const SlipReading& reading) {
     RuleHint hint;
-    if (isPlainNumber(typed.text)) {
-        hint << "type " << offerOf(typed.text);
+    if (isPlainNumber(reading.text)) {
+        hint << "type " << offerOf(reading.text);
     }
     return hint;
 }

@@ -23,7 +23,7 @@ std::string writeReadings(const RuleHint& hint) {
         if (check == OfferCheck::notAsMeant) {
             return hint.less;
         }
-        oneSide = oneSide && check != OfferCheck::typed && reading.offer.values.size() == 1 &&
+        oneSide = oneSide && check != OfferCheck::asMeant && reading.offer.values.size() == 1 &&
                   (checks.empty() || checks[0] == check);
         checks.push_back(check);
     }
@@ -39,14 +39,14 @@ std::string writeReadings(const RuleHint& hint) {
         return said;
     };
     for (std::size_t i = 0; i < checks.size(); ++i) {
-        if (checks[i] == OfferCheck::typed) {
+        if (checks[i] == OfferCheck::asMeant) {
             const Reading& reading = hint.readings[i];
             offered += (offered.empty() ? "type " : ", or ") + reading.offer.text + " if " +
                        condition(reading);
         }
     }
     for (std::size_t i = 0; i < checks.size(); ++i) {
-        if (checks[i] != OfferCheck::typed) {
+        if (checks[i] != OfferCheck::asMeant) {
             const Reading& reading = hint.readings[i];
             beyond += (offered.empty() && beyond.empty() ? "if " : "; if ") + condition(reading) +
                       ", " + outOfRange(checks[i], reading.offer.values.size() > 1);
@@ -93,7 +93,7 @@ std::string writeChecked(const RuleHint& hint) {
         if (check == OfferCheck::notAsMeant) {
             return hint.less;
         }
-        if (check != OfferCheck::typed) {
+        if (check != OfferCheck::asMeant) {
             return hint.less + (hint.less.empty() ? "" : ", but ") +
                    outOfRange(check, piece.offer->values.size() > 1);
         }

@@ -118,8 +118,8 @@ RuleHint commasHint(std::string_view text) {
 
 }  // namespace
 
-RuleHint separatorHint(const Typed& typed) {
-    const std::string_view text = typed.text;
+RuleHint separatorHint(const SlipReading& reading) {
+    const std::string_view text = reading.text;
     if (text.find_first_not_of("0123456789+-.,eE") != std::string_view::npos) {
         return {};
     }

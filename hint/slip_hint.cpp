@@ -15,7 +15,7 @@ namespace {
 
 using namespace slip;
 
-using SlipRule = RuleHint (*)(const Typed&);
+using SlipRule = RuleHint (*)(const SlipReading&);
 constexpr std::array<SlipRule, 9> slipRules{{
     plainHint,       // a look-alike character in a number: "−3", "１２.５"
     powerHint,       // a power of ten: "1×10^3", "10^3", "10⁻³"
@@ -140,10 +140,10 @@ bool spaceMayGroup(std::string_view text) {
 // it, and so on. What following them gives is offered, not shown: it must
 // read as numbers with no slip. An ordinary space for one that may also
 // group digits would choose one of two readings: then no words.
-RuleHint fallback(const Typed& typed) {
+RuleHint fallback(const SlipReading& reading) {
     std::vector<std::string_view> replaced;
     std::vector<char32_t> invisible;
-    for (const NamedCharacter& character : typed.named) {
+    for (const NamedCharacter& character : reading.named) {
         if (character.look->kind == Kind::invisible) {
             invisible.push_back(character.value);
         } else if (const std::string_view words = replacement(character.look->kind);
@@ -152,7 +152,7 @@ RuleHint fallback(const Typed& typed) {
         }
     }
     if (std::find(replaced.begin(), replaced.end(), replacement(Kind::space)) != replaced.end() &&
-        spaceMayGroup(typed.text)) {
+        spaceMayGroup(reading.text)) {
         return {};
     }
     RuleHint hint;
@@ -168,10 +168,10 @@ RuleHint fallback(const Typed& typed) {
     if (!invisible.empty()) {
         hint << (replaced.empty() ? "type " : ", and ") << "the number again without ";
         // "it" and "them": the only characters named; else each by its code point.
-        const bool only = invisible.size() == typed.named.size();
+        const bool only = invisible.size() == reading.named.size();
         hint << (only ? (invisible.size() == 1 ? "it" : "them") : codePoints(invisible));
     }
-    std::string fixed = typed.text;
+    std::string fixed = reading.text;
     std::replace(fixed.begin(), fixed.end(), spaceMark, ' ');
     Offer following = offerOf(fixed);
     following.shown = false;
@@ -185,7 +185,7 @@ RuleHint fallback(const Typed& typed) {
 // and no words set it right. Past an invisible character between digits
 // the number may be one or two: no rule gives it a value. Past a few named
 // characters, nothing is said.
-std::string whatToType(const Typed& read, bool whole, std::size_t named) {
+std::string whatToType(const SlipReading& read, bool whole, std::size_t named) {
     if (!whole || named > mostNamed) {
         return {};
     }
@@ -210,7 +210,7 @@ std::string slipHint(std::string_view typed, bool cut, const SlipPlace& place, b
     if (typed.empty()) {
         return {};
     }
-    const Typed read = readTyped(typed, place);
+    const SlipReading read = readSlip(typed, place);
     // Every character that is not what it looks like is named; past a few,
     // "and other characters", and no number.
     std::vector<NamedCharacter> named = read.named;

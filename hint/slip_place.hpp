@@ -8,7 +8,7 @@ namespace cramer {
 // could not be read, or right after a number, then with that number's own
 // characters as typed (numberCut: only the first of them); the name of the
 // number there ("A", "Y1"; empty: not known), and what follows the quote
-// on its line (TypedText::next).
+// on its line (QuotedBytes::next).
 struct SlipPlace {
     bool afterNumber = false;
     std::string_view number;

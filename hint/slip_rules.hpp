@@ -1,19 +1,19 @@
 #pragma once
 
 #include "hint/rule_hint.hpp"
-#include "hint/typed_slip.hpp"
+#include "hint/slip_reading.hpp"
 
 namespace cramer::slip {
 
 // The rules: each gives what to say for its slip, or does not fit.
-RuleHint fractionHint(const Typed& typed);    // fraction_hint.cpp
-RuleHint separatorHint(const Typed& typed);   // separator_hint.cpp
-RuleHint spaceGroupHint(const Typed& typed);  //   "
-RuleHint powerHint(const Typed& typed);       // other_slip_hints.cpp
-RuleHint equationHint(const Typed& typed);    //   "
-RuleHint lettersHint(const Typed& typed);     //   "
-RuleHint signHint(const Typed& typed);        //   "
-RuleHint exponentHint(const Typed& typed);    //   "
-RuleHint plainHint(const Typed& typed);       //   "
+RuleHint fractionHint(const SlipReading& reading);    // fraction_hint.cpp
+RuleHint separatorHint(const SlipReading& reading);   // separator_hint.cpp
+RuleHint spaceGroupHint(const SlipReading& reading);  //   "
+RuleHint powerHint(const SlipReading& reading);       // other_slip_hints.cpp
+RuleHint equationHint(const SlipReading& reading);    //   "
+RuleHint lettersHint(const SlipReading& reading);     //   "
+RuleHint signHint(const SlipReading& reading);        //   "
+RuleHint exponentHint(const SlipReading& reading);    //   "
+RuleHint plainHint(const SlipReading& reading);       //   "
 
 }  // namespace cramer::slip

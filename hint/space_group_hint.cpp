@@ -57,15 +57,15 @@ std::optional<SpacedReading> spacedReading(std::string_view text) {
 
 // "1 000", "1 000,5", "3.141 592" typed with a space that is not white
 // space here: the digits grouped, or numbers apart.
-RuleHint spaceGroupHint(const Typed& typed) {
-    if (typed.text.find(spaceMark) == std::string::npos) {
+RuleHint spaceGroupHint(const SlipReading& reading) {
+    if (reading.text.find(spaceMark) == std::string::npos) {
         return {};
     }
-    const std::optional<SpacedReading> grouped = spacedReading(typed.text);
+    const std::optional<SpacedReading> grouped = spacedReading(reading.text);
     if (!grouped) {
         return {};
     }
-    const std::optional<std::string> apart = listReading(typed.text, spaceMark);
+    const std::optional<std::string> apart = listReading(reading.text, spaceMark);
     const bool two = apart && std::count(apart->begin(), apart->end(), ' ') == 1;
     const std::string comma = grouped->comma ? R"( and "," is the decimal point)" : "";
     const Reading groups =

@@ -92,14 +92,17 @@ void BlockInputBuffer::mark() {
     carriedCount_ = 0;
 }
 
-std::string BlockInputBuffer::sinceMark() const {
+TypedBytes BlockInputBuffer::sinceMark() const {
+    TypedBytes taken;
     if (mark_ == nullptr) {
-        return {};
+        return taken;
     }
-    std::string taken(carried_.data(), carriedCount_);
+    std::copy_n(carried_.data(), carriedCount_, taken.bytes.data());
     const std::size_t inBlock =
-        std::min(static_cast<std::size_t>(gptr() - mark_), keptSinceMark - taken.size());
-    taken.append(mark_, inBlock);
+        std::min(static_cast<std::size_t>(gptr() - mark_), keptSinceMark - carriedCount_);
+    std::copy_n(mark_, inBlock, taken.bytes.data() + carriedCount_);
+    taken.size = carriedCount_ + inBlock;
+    taken.cut = taken.size == keptSinceMark;
     return taken;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "input/typed_bytes.hpp"
+
 namespace cramer {
 
 // A stream buffer filled a block at a time, whose characters a scanner can
@@ -37,9 +39,9 @@ public:
     // characters taken since, up to keptSinceMark of them, also when the
     // number went on into a new block: that many are kept aside when the
     // buffer is filled again.
-    static constexpr std::size_t keptSinceMark = 48;
+    static constexpr std::size_t keptSinceMark = TypedBytes::maxBytes;
     void mark();
-    [[nodiscard]] std::string sinceMark() const;
+    [[nodiscard]] TypedBytes sinceMark() const;
 
     // The errno of a read that failed, 0 while none did. After a failure
     // the input ends there: nothing more is read.

@@ -97,27 +97,27 @@ double DecimalNumber::toDouble() const {
 // The kept digits, once the trailing zeros go into the exponent: as an
 // integer when there are few enough. Held when nothing non-zero followed
 // them; otherwise they are the number cut at its last kept digit.
-TypedDecimal DecimalNumber::typed() const {
-    TypedDecimal number;
+ExactDecimal DecimalNumber::decimal() const {
+    ExactDecimal number;
     number.negative = negative_;
     std::size_t count = digitCount_;
     while (count > 0 && digits_[count - 1] == '0') {
         --count;
     }
-    if (count > TypedDecimal::wordDigits) {
+    if (count > ExactDecimal::wordDigits) {
         number.longCount = count;
         const auto digit = [](char c) { return static_cast<std::uint32_t>(c - '0'); };
         const std::size_t chunks = number.chunkCount();
-        const std::size_t first = count - (chunks - 1) * TypedDecimal::chunkDigits;
+        const std::size_t first = count - (chunks - 1) * ExactDecimal::chunkDigits;
         std::uint32_t value = 0;
         for (std::size_t i = 0; i < first; ++i) {
             value = value * 10 + digit(digits_[i]);
         }
         number.longChunks[0] = value;
         const char* next = digits_.data() + first;
-        for (std::size_t chunk = 1; chunk < chunks; ++chunk, next += TypedDecimal::chunkDigits) {
+        for (std::size_t chunk = 1; chunk < chunks; ++chunk, next += ExactDecimal::chunkDigits) {
             value = 0;
-            for (std::size_t i = 0; i < TypedDecimal::chunkDigits;
+            for (std::size_t i = 0; i < ExactDecimal::chunkDigits;
                  ++i) {  // a fixed count: unrolled
                 value = value * 10 + digit(next[i]);
             }
@@ -140,7 +140,7 @@ ScannedNumber DecimalNumber::convert() const {
         return {0.0, ScanFailure::notANumber, {}};  // "", "-", ".", "1e", "1e+" and the like
     }
     if (digitCount_ == 0) {
-        return {negative_ ? -0.0 : 0.0, ScanFailure::none, typed()};
+        return {negative_ ? -0.0 : 0.0, ScanFailure::none, decimal()};
     }
     const double value = toDouble();
     if (std::isinf(value)) {
@@ -155,7 +155,7 @@ ScannedNumber DecimalNumber::convert() const {
     if (magnitude < smallestNormal || (magnitude == smallestNormal && belowSmallestNormal())) {
         return {0.0, ScanFailure::tooSmall, {}};
     }
-    return {value, ScanFailure::none, typed()};
+    return {value, ScanFailure::none, decimal()};
 }
 
 }  // namespace cramer

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "input/exact_decimal.hpp"
 #include "input/scanned_number.hpp"
-#include "input/typed_decimal.hpp"
 
 namespace cramer {
 
@@ -74,7 +74,7 @@ private:
     // significant digits) and to compare it exactly with 2^-1022 (715 digits).
     // Of the digits after these, only whether one is non-zero matters.
     static constexpr std::size_t keptDigits = 800;
-    static_assert(keptDigits == TypedDecimal::maxDigits, "a number typed holds every kept digit");
+    static_assert(keptDigits == ExactDecimal::maxDigits, "a number typed holds every kept digit");
 
     // Exponents and digit counts are held within this bound, far past any
     // double's range, so that no input can overflow them.
@@ -98,7 +98,7 @@ private:
     }
     [[nodiscard]] bool belowSmallestNormal() const;
     [[nodiscard]] double toDouble() const;
-    [[nodiscard]] TypedDecimal typed() const;
+    [[nodiscard]] ExactDecimal decimal() const;
 
     bool negative_ = false;
     bool mantissa_ = false;                // some mantissa digit, a leading zero included

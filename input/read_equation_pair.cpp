@@ -1,8 +1,9 @@
 #include "input/read_equation_pair.hpp"
 
-#include <array>
-#include <string>
+#include <string_view>
 #include <utility>
+
+#include "input/number_scanner.hpp"
 
 namespace cramer {
 namespace {
@@ -10,31 +11,35 @@ namespace {
 // What was typed where a number failed, for the message: read on as far
 // as the quote needs for the failure that it names (quoted), else only
 // what was read already.
-TypedText typedThere(std::string_view taken, BlockInputBuffer& input, bool quoted) {
-    return quoted ? readTypedText(taken, input) : typedText(taken, input.unread());
+QuotedBytes quotedThere(std::string_view taken, BlockInputBuffer& input, bool quoted) {
+    return quoted ? readQuotedBytes(taken, input) : quotedBytes(taken, input.unread());
+}
+
+// Holds the number just scanned from input in its record: what was taken
+// since the mark is the number itself.
+void hold(TypedNumber& number, const ScannedNumber& scanned, const BlockInputBuffer& input) {
+    number.typed = input.sinceMark();
+    number.decimal = scanned.decimal;
+    number.value = scanned.value;
 }
 
 // Why the number just scanned from input cannot be taken, if it cannot.
-std::optional<InputFailure> checkNumber(const Coefficient& coefficient, const ScannedNumber& number,
-                                        BlockInputBuffer& input, bool quoted) {
+std::optional<InputFailure::Kind> checkNumber(const TypedNumber& number, ScanFailure failure,
+                                              BlockInputBuffer& input, bool quoted) {
     if (const int error = input.readError(); error != 0) {
-        return InputFailure::readFailed(coefficient.name, error);
+        return InputFailure::ReadError{error};
     }
-    if (number.failure != ScanFailure::none && input.utf16()) {
-        return InputFailure::utf16Text(coefficient.name, number.failure);
+    if (failure != ScanFailure::none && input.utf16()) {
+        return InputFailure::Utf16Text{};
     }
-    if (number.failure != ScanFailure::none) {
-        return InputFailure::unreadable(coefficient.name, number.failure,
-                                        typedThere(input.sinceMark(), input, quoted));
+    if (failure != ScanFailure::none) {
+        return InputFailure::Unreadable{failure, quotedThere(number.typed.view(), input, quoted)};
     }
     // The character that ended the number was looked at already; the
     // input past it is read only for a quote.
     if (const std::string_view following = input.unread();
         !following.empty() && !isWhiteSpace(following.front())) {
-        // What was taken since the mark is the number itself.
-        const std::string typed = input.sinceMark();
-        return InputFailure::runInto(coefficient.name, typedThere({}, input, quoted), number.value,
-                                     typed, typed.size() >= BlockInputBuffer::keptSinceMark);
+        return InputFailure::RunInto{number, quotedThere({}, input, quoted)};
     }
     return std::nullopt;
 }
@@ -44,27 +49,30 @@ std::optional<InputFailure> checkNumber(const Coefficient& coefficient, const Sc
 EquationInput readEquationPair(CoefficientSource source, PromptWriter writePrompt) {
     EquationInput input;
     bool stopped = false;  // a number could not be read: nothing more is
-    for (std::size_t index = 0; index < coefficients.size(); ++index) {
-        const Coefficient& coefficient = coefficients[index];
-        writePrompt(coefficient.name);
+    for (std::size_t place = 0; place < coefficientCount; ++place) {
+        writePrompt(coefficientNames[place]);
         if (stopped) {
             continue;
         }
-        const ScannedNumber number = scanNumber(source.stream, source.buffer);
-        std::optional<InputFailure> failure =
-            checkNumber(coefficient, number, source.buffer, !input.failure);
-        // A number run into the next text was still read, as the stream
-        // reads it: the reading goes on from that text.
-        stopped = failure && !failure->followedByText;
-        if (stopped) {
-            input.unreadFrom = index;
+        const ScannedNumber scanned = scanNumber(source.stream, source.buffer);
+        TypedNumber& number = input.numbers.all[place];
+        hold(number, scanned, source.buffer);
+        std::optional<InputFailure::Kind> failure =
+            checkNumber(number, scanned.failure, source.buffer, !input.failure);
+        if (failure && std::holds_alternative<InputFailure::ReadError>(*failure)) {
+            number = TypedNumber{};  // whatever was scanned before the failure
+            number.place = place;
         }
-        if (!failure || failure->readError == 0) {
-            input.pair.*coefficient.field = number.value;
-            input.typed.*coefficient.typed = number.typed;
+        if (!failure) {
+            continue;
+        }
+        const InputFailure failed{place, std::move(*failure)};
+        stopped = failed.stopsReading();
+        if (stopped) {
+            input.unreadFrom = place;
         }
         if (!input.failure) {
-            input.failure = std::move(failure);  // the first is the one a message names
+            input.failure = failed;  // the first is the one a message names
         }
     }
     return input;

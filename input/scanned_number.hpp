@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/typed_decimal.hpp"
+#include "input/exact_decimal.hpp"
 
 namespace cramer {
 
@@ -9,7 +9,7 @@ enum class ScanFailure { none, notANumber, noInput, tooLarge, tooSmall };
 struct ScannedNumber {
     double value = 0.0;
     ScanFailure failure = ScanFailure::none;
-    TypedDecimal typed;  // what was typed, for a number that was read
+    ExactDecimal decimal;  // the exact decimal, for a number that was read
 };
 
 }  // namespace cramer

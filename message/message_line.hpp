@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/error_console.hpp"
-#include "message/typed_number_text.hpp"
+#include "message/exact_decimal_text.hpp"
 #include "numeric/number_text.hpp"
 
 namespace cramer {
@@ -15,7 +15,7 @@ namespace cramer {
 // One message line, put together before it is written in one write, so
 // that another writer to the same place cannot split it. The longest line
 // is an equation of three numbers as typed (at most 807 bytes each, see
-// TypedNumberText) among fewer than 400 bytes of words, an operation, a
+// ExactDecimalText) among fewer than 400 bytes of words, an operation, a
 // factor and a determinant shown: below 2,900 bytes, well within the room,
 // as a quote of 40 bytes, each written \xHH, with a hint that names two
 // readings of a number and its quote, and the numbers the report took as
@@ -44,7 +44,7 @@ inline MessageLine& operator<<(MessageLine& line, const NumberText& number) {
     return line << number.view();
 }
 
-inline MessageLine& operator<<(MessageLine& line, const TypedNumberText& number) {
+inline MessageLine& operator<<(MessageLine& line, const ExactDecimalText& number) {
     return line << number.view();
 }
 

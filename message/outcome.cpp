@@ -20,7 +20,7 @@ void writeOutcome(std::ostream& errors, const EquationInput& input, const Verdic
             describeInputFailure(line, *input.failure);
             writeUnread(line, input);
         } else {
-            describeSolution(line, input.typed, verdict);
+            describeSolution(line, input.numbers, verdict);
         }
         line.writeTo(errors);
     }

@@ -48,24 +48,24 @@ void describeWrongDigits(MessageLine& line, const Verdict& check) {
 
 // A number of an equation as typed: every digit of it when it is held, or
 // else about its value, rounded to six digits.
-void writeTyped(MessageLine& line, const TypedDecimal& typed) {
-    if (typed.known) {
-        line << TypedNumberText(typed);
+void writeDecimal(MessageLine& line, const ExactDecimal& decimal) {
+    if (decimal.known) {
+        line << ExactDecimalText(decimal);
     } else {
-        line << "about " << NumberText(roundTyped(typed).nearest);
+        line << "about " << NumberText(roundDecimal(decimal).nearest);
     }
 }
 
 // "2x + 4y = 6", "2x - 4y = 6": an equation as typed, every digit of it;
 // or, with a number not held, which equation it is.
-void writeEquation(MessageLine& line, const TypedDecimal& x, const TypedDecimal& y,
-                   const TypedDecimal& right, int equation) {
+void writeEquation(MessageLine& line, const ExactDecimal& x, const ExactDecimal& y,
+                   const ExactDecimal& right, int equation) {
     if (!x.known || !y.known || !right.known) {
         line << "that satisfy the " << (equation == 1 ? "first" : "second") << " equation";
         return;
     }
-    line << "with " << TypedNumberText(x) << "x " << (y.negative && !y.isZero() ? "- " : "+ ")
-         << TypedNumberText(y, true) << "y = " << TypedNumberText(right);
+    line << "with " << ExactDecimalText(x) << "x " << (y.negative && !y.isZero() ? "- " : "+ ")
+         << ExactDecimalText(y, true) << "y = " << ExactDecimalText(right);
 }
 
 // A factor of exactly 1: the second left side is the first.
@@ -77,7 +77,7 @@ bool isOne(const RoundedQuotient& factor) {
 const char* ordinal(int equation) { return equation == 1 ? "first" : "second"; }
 
 // What a determinant of exactly 0 means: no solution, or the line of them.
-void describeZeroDeterminant(MessageLine& line, const Verdict& check, const TypedPair& typed) {
+void describeZeroDeterminant(MessageLine& line, const Verdict& check, const TypedNumbers& numbers) {
     const ZeroDeterminant& zero = check.zero;
     using Shape = ZeroDeterminant::Shape;
     line << (zero.solvable ? "infinitely many solutions: " : "no solution: ");
@@ -85,10 +85,10 @@ void describeZeroDeterminant(MessageLine& line, const Verdict& check, const Type
         if (zero.solvable) {
             line << "every coefficient and both right sides are 0, so every x and y is a solution";
         } else {
-            const bool first = !typed.Y1.isZero();
+            const bool first = !numbers.Y1().decimal.isZero();
             line << "every coefficient is 0, and the " << ordinal(first ? 1 : 2)
                  << " equation reads 0 = ";
-            writeTyped(line, first ? typed.Y1 : typed.Y2);
+            writeDecimal(line, first ? numbers.Y1().decimal : numbers.Y2().decimal);
         }
         return;
     }
@@ -105,7 +105,7 @@ void describeZeroDeterminant(MessageLine& line, const Verdict& check, const Type
     } else {
         const int equation = zero.shape == Shape::firstZero ? 1 : 2;
         line << "the " << ordinal(equation) << " equation reads 0 = ";
-        writeTyped(line, equation == 1 ? typed.Y1 : typed.Y2);
+        writeDecimal(line, equation == 1 ? numbers.Y1().decimal : numbers.Y2().decimal);
         line << (zero.solvable ? "" : ", which no x and y satisfy");
     }
     if (zero.solvable) {
@@ -116,8 +116,9 @@ void describeZeroDeterminant(MessageLine& line, const Verdict& check, const Type
                  << (zero.value.exact ? "" : "about ") << NumberText(zero.value.nearest) << ",";
         } else {
             line << "x and y ";
-            writeEquation(line, first ? typed.A : typed.B, first ? typed.K : typed.Q,
-                          first ? typed.Y1 : typed.Y2, first ? 1 : 2);
+            writeEquation(line, first ? numbers.A().decimal : numbers.B().decimal,
+                          first ? numbers.K().decimal : numbers.Q().decimal,
+                          first ? numbers.Y1().decimal : numbers.Y2().decimal, first ? 1 : 2);
         }
         line << " is a solution";
     }
@@ -125,7 +126,7 @@ void describeZeroDeterminant(MessageLine& line, const Verdict& check, const Type
 
 }  // namespace
 
-void describeSolution(MessageLine& line, const TypedPair& typed, const Verdict& verdict) {
+void describeSolution(MessageLine& line, const TypedNumbers& numbers, const Verdict& verdict) {
     constexpr std::string_view notReliable = ": the solution shown is not reliable";
     switch (verdict.cause) {
         case Cause::none:
@@ -133,7 +134,7 @@ void describeSolution(MessageLine& line, const TypedPair& typed, const Verdict& 
         case Cause::numberNotRead: return;
         case Cause::noSolution:
         case Cause::infinitelyManySolutions:
-            describeZeroDeterminant(line, verdict, typed);
+            describeZeroDeterminant(line, verdict, numbers);
             if (verdict.range.operation != nullptr) {
                 line << " (";
                 describeOperation(line, verdict);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/typed_decimal.hpp"
+#include "input/typed_number.hpp"
 #include "message/message_line.hpp"
 #include "solver/solution_trust.hpp"
 
@@ -8,6 +8,6 @@ namespace cramer {
 
 // What the verdict finds wrong with the solution shown, said on the line:
 // for a cause of checkSolution, not none.
-void describeSolution(MessageLine& line, const TypedPair& typed, const Verdict& verdict);
+void describeSolution(MessageLine& line, const TypedNumbers& numbers, const Verdict& verdict);
 
 }  // namespace cramer

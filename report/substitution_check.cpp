@@ -46,28 +46,28 @@ void printSubstitution(double a, double b, double rhs, const CramerSolution& s, 
 }  // namespace
 
 void printSubstitutionCheck(const EquationPair& p, const CramerSolution& s) {
-    const double check1 = (p.A * s.x) + (p.K * s.y);
-    const double check2 = (p.B * s.x) + (p.Q * s.y);
+    const double check1 = (p.A() * s.x) + (p.K() * s.y);
+    const double check2 = (p.B() * s.x) + (p.Q() * s.y);
 
     std::cout << " .........................Checking Stages-[Eq-1]........................ "
               << std::endl;
-    printEquation(p.A, p.K, p.Y1, " Eq - 1");
-    printEquation(p.B, p.Q, p.Y2, " Eq - 2");
+    printEquation(p.A(), p.K(), p.Y1(), " Eq - 1");
+    printEquation(p.B(), p.Q(), p.Y2(), " Eq - 2");
     std::cout << " .........................Checking Stages........................ " << std::endl;
-    printSubstitution(p.A, p.K, p.Y1, s, " Eq - 1");
+    printSubstitution(p.A(), p.K(), p.Y1(), s, " Eq - 1");
     std::cout << " --> ";
     writeNumber(check1);
     std::cout << " =  ";
-    writeNumber(p.Y1);
+    writeNumber(p.Y1());
     std::cout << "\n";
     std::cout << " ........................................................ " << std::endl;
     std::cout << " .........................Checking Stages-[Eq-2]........................ "
               << std::endl;
-    printSubstitution(p.B, p.Q, p.Y2, s, " Eq - 2");
+    printSubstitution(p.B(), p.Q(), p.Y2(), s, " Eq - 2");
     std::cout << " --> ";
     writeNumber(check2);
     std::cout << " = ";
-    writeNumber(p.Y2);
+    writeNumber(p.Y2());
     std::cout << "\n";
     std::cout << " .........................End Of Checking Stages........................ "
               << std::endl;

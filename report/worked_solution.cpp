@@ -9,18 +9,18 @@ namespace {
 void printEquationEcho(const EquationPair& p) {
     std::cout << ".........................Start Of Equation Line........................\n";
     std::cout << "\n";
-    writeNumber(p.A);
+    writeNumber(p.A());
     std::cout << "x + ";
-    writeNumber(p.K);
+    writeNumber(p.K());
     std::cout << "y =  ";
-    writeNumber(p.Y1);
+    writeNumber(p.Y1());
     std::cout << " Eq - 1";
     std::cout << "\n";
-    writeNumber(p.B);
+    writeNumber(p.B());
     std::cout << "x + ";
-    writeNumber(p.Q);
+    writeNumber(p.Q());
     std::cout << "y =  ";
-    writeNumber(p.Y2);
+    writeNumber(p.Y2());
     std::cout << " Eq - 2";
     std::cout << "\n";
 }
@@ -31,25 +31,25 @@ void printDeterminant(const EquationPair& p, const CramerSolution& s) {
     std::cout << "  --> Solve The Equation Using Matrix Method\n";
     std::cout << " The Determinant Of The Equation Is ==>\n";
     std::cout << " [ ";
-    writeNumber(p.A);
+    writeNumber(p.A());
     std::cout << " ";
-    writeNumber(p.K);
+    writeNumber(p.K());
     std::cout << " ]  ";
     std::cout << "\n";
     std::cout << " [ ";
-    writeNumber(p.B);
+    writeNumber(p.B());
     std::cout << " ";
-    writeNumber(p.Q);
+    writeNumber(p.Q());
     std::cout << " ]  ";
     std::cout << "\n";
     std::cout << " Determinant ==> ( ";
-    writeNumber(p.A);
+    writeNumber(p.A());
     std::cout << " x ";
-    writeNumber(p.Q);
+    writeNumber(p.Q());
     std::cout << " ) - ( ";
-    writeNumber(p.B);
+    writeNumber(p.B());
     std::cout << " x ";
-    writeNumber(p.K);
+    writeNumber(p.K());
     std::cout << " ) ";
     std::cout << "\n";
     std::cout << " Determinant ==> ( ";
@@ -137,14 +137,16 @@ void printResult(const CramerSolution& s) {
 void printWorkedSolution(const EquationPair& pair, const CramerSolution& solution) {
     printEquationEcho(pair);
     printDeterminant(pair, solution);
-    printUnknown({" The X Factors Of The Equation Is ==>\n", " The X Values ==> ( ",
-                  " The X Value ==> ", pair.Y1, pair.K, pair.Y2, pair.Q, pair.Y1, pair.Q, pair.Y2,
-                  pair.K, solution.y1q, solution.y2k, solution.xNum, solution.x},
-                 solution.det);
-    printUnknown({" The Y Factors Of The Equation Is ==>\n", " The Y Values ==> ( ",
-                  " The Y Value ==> ", pair.A, pair.Y1, pair.B, pair.Y2, pair.A, pair.Y2, pair.B,
-                  pair.Y1, solution.ay2, solution.by1, solution.yNum, solution.y},
-                 solution.det);
+    printUnknown(
+        {" The X Factors Of The Equation Is ==>\n", " The X Values ==> ( ", " The X Value ==> ",
+         pair.Y1(), pair.K(), pair.Y2(), pair.Q(), pair.Y1(), pair.Q(), pair.Y2(), pair.K(),
+         solution.y1q, solution.y2k, solution.xNum, solution.x},
+        solution.det);
+    printUnknown(
+        {" The Y Factors Of The Equation Is ==>\n", " The Y Values ==> ( ", " The Y Value ==> ",
+         pair.A(), pair.Y1(), pair.B(), pair.Y2(), pair.A(), pair.Y2(), pair.B(), pair.Y1(),
+         solution.ay2, solution.by1, solution.yNum, solution.y},
+        solution.det);
     printResult(solution);
 }
 

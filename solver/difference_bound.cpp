@@ -14,8 +14,8 @@ constexpr double unitRoundoff = 0x1p-53;
 
 // The C library reads a number to the double nearest it, so the two differ
 // by at most half a unit in the last place of the double: 2^-53 of it.
-Operand::Operand(double number, const TypedDecimal& typedAs)
-    : value(number), typed(typedAs), conversionError(exactInBinary(typedAs) ? 0.0 : unitRoundoff) {}
+Operand::Operand(double number, const ExactDecimal& exact)
+    : value(number), decimal(exact), conversionError(exactInBinary(exact) ? 0.0 : unitRoundoff) {}
 
 DifferenceBound boundDifference(const Operand& a, const Operand& b, const Operand& c,
                                 const Operand& d, double computed) {
@@ -23,7 +23,7 @@ DifferenceBound boundDifference(const Operand& a, const Operand& b, const Operan
     const RoundedProduct second = roundedProduct(c.value, d.value);
     // (Where it is not known, a number is not held, and its double is
     // taken to differ from it: the doubles cannot decide it either.)
-    const Zero zero = differenceIsZero(a.typed, b.typed, c.typed, d.typed);
+    const Zero zero = differenceIsZero(a.decimal, b.decimal, c.decimal, d.decimal);
     const double firstConversion = a.conversionError + b.conversionError;
     const double secondConversion = c.conversionError + d.conversionError;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/typed_decimal.hpp"
+#include "input/exact_decimal.hpp"
 #include "solver/exact_zero.hpp"
 
 namespace cramer {
@@ -8,11 +8,11 @@ namespace cramer {
 // One coefficient as an operand: the double that the solver works with and the number
 // that was typed, with how far apart the two can be.
 struct Operand {
-    Operand(double number, const TypedDecimal& typedAs);
+    Operand(double number, const ExactDecimal& exact);
 
     double value;
-    const TypedDecimal& typed;  // outlives the operand
-    double conversionError;     // |typed − value| <= conversionError · |value|
+    const ExactDecimal& decimal;  // outlives the operand
+    double conversionError;       // |decimal − value| <= conversionError · |value|
 };
 
 // What is known of one difference a·b − c·d of the numbers as typed, beside

@@ -7,8 +7,8 @@
 namespace cramer {
 namespace {
 
-ExactDecimal productOf(const ExactDecimal& a, const ExactDecimal& b) {
-    ExactDecimal product = a;
+BigDecimal productOf(const BigDecimal& a, const BigDecimal& b) {
+    BigDecimal product = a;
     product.negative = a.negative != b.negative;
     product.magnitude.multiplyBy(b.magnitude);
     product.exponent = a.exponent + b.exponent;
@@ -16,8 +16,8 @@ ExactDecimal productOf(const ExactDecimal& a, const ExactDecimal& b) {
 }
 
 // Of two numbers of at most 19 digits each, straight from their digits.
-ExactDecimal productOf(const TypedDecimal& a, const TypedDecimal& b) {
-    ExactDecimal product;
+BigDecimal productOf(const ExactDecimal& a, const ExactDecimal& b) {
+    BigDecimal product;
     product.negative = a.negative != b.negative;
     product.magnitude = BigNatural(a.digits);
     product.magnitude.multiplyBy(b.digits);
@@ -26,7 +26,7 @@ ExactDecimal productOf(const TypedDecimal& a, const TypedDecimal& b) {
 }
 
 // first - second, exactly: both brought to the smaller exponent.
-ExactDecimal difference(ExactDecimal first, ExactDecimal second) {
+BigDecimal difference(BigDecimal first, BigDecimal second) {
     second.negative = !second.negative;
     if (second.isZero()) {
         return first;
@@ -34,8 +34,8 @@ ExactDecimal difference(ExactDecimal first, ExactDecimal second) {
     if (first.isZero()) {
         return second;
     }
-    ExactDecimal& higher = first.exponent > second.exponent ? first : second;
-    const ExactDecimal& lower = first.exponent > second.exponent ? second : first;
+    BigDecimal& higher = first.exponent > second.exponent ? first : second;
+    const BigDecimal& lower = first.exponent > second.exponent ? second : first;
     higher.magnitude.multiplyByPowerOfTen(static_cast<unsigned>(higher.exponent - lower.exponent));
     higher.exponent = lower.exponent;
     if (first.negative == second.negative) {
@@ -55,57 +55,57 @@ constexpr std::uint32_t sevenDigitFloor = 1'000'000U;
 
 }  // namespace
 
-ExactDecimal differenceOfProducts(const ExactDecimal& a, const ExactDecimal& b,
-                                  const ExactDecimal& c, const ExactDecimal& d) {
+BigDecimal differenceOfProducts(const BigDecimal& a, const BigDecimal& b, const BigDecimal& c,
+                                const BigDecimal& d) {
     return difference(productOf(a, b), productOf(c, d));
 }
 
-ExactDecimal differenceOfProducts(const TypedDecimal& a, const TypedDecimal& b,
-                                  const TypedDecimal& c, const TypedDecimal& d) {
+BigDecimal differenceOfProducts(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c,
+                                const ExactDecimal& d) {
     if (a.longCount == 0 && b.longCount == 0 && c.longCount == 0 && d.longCount == 0) {
         return difference(productOf(a, b), productOf(c, d));
     }
     return differenceOfProducts(exactly(a), exactly(b), exactly(c), exactly(d));
 }
 
-ExactDecimal exactly(const TypedDecimal& typed) {
-    ExactDecimal value;
-    value.negative = typed.negative;
-    if (typed.longCount == 0) {
-        value.magnitude = BigNatural(typed.digits);
+BigDecimal exactly(const ExactDecimal& decimal) {
+    BigDecimal value;
+    value.negative = decimal.negative;
+    if (decimal.longCount == 0) {
+        value.magnitude = BigNatural(decimal.digits);
     } else {
         // Two chunks of nine digits at a time: 10^18 < 2^64.
         constexpr std::uint64_t billion = 1'000'000'000U;
-        const std::size_t chunks = typed.chunkCount();
+        const std::size_t chunks = decimal.chunkCount();
         std::size_t i = chunks % 2;
         if (i == 1) {
-            value.magnitude = BigNatural(typed.longChunks[0]);
+            value.magnitude = BigNatural(decimal.longChunks[0]);
         }
         for (; i < chunks; i += 2) {
-            value.magnitude.multiplyAdd(billion * billion,
-                                        typed.longChunks[i] * billion + typed.longChunks[i + 1]);
+            value.magnitude.multiplyAdd(
+                billion * billion, decimal.longChunks[i] * billion + decimal.longChunks[i + 1]);
         }
     }
-    value.exponent = typed.exponent;
+    value.exponent = decimal.exponent;
     return value;
 }
 
-RoundedQuotient roundTyped(const TypedDecimal& typed) {
-    ExactDecimal value = exactly(typed);
-    if (!typed.known) {
+RoundedQuotient roundDecimal(const ExactDecimal& decimal) {
+    BigDecimal value = exactly(decimal);
+    if (!decimal.known) {
         // Any value strictly between the two ends rounds alike: take the
         // kept digits and a 1 after the last of them.
-        const int unit = typed.cutUnitExponent() - 1;
+        const int unit = decimal.cutUnitExponent() - 1;
         value.magnitude.multiplyByPowerOfTen(static_cast<unsigned>(value.exponent - unit));
         value.magnitude.multiplyAdd(1, 1);
         value.exponent = unit;
     }
-    ExactDecimal one;
+    BigDecimal one;
     one.magnitude = BigNatural(1);
     RoundedQuotient rounded;
     const bool fits = roundQuotient(value, one, rounded);
     static_cast<void>(fits);  // 801 digits by 1: far within the capacity
-    if (!typed.known) {
+    if (!decimal.known) {
         rounded.exact = false;
         rounded.halfway = false;
     }
@@ -117,7 +117,7 @@ namespace {
 // q = |n / d| · 10^scale with n = N·10^a and d = D·10^b. The bit lengths
 // put log10(N / D) within 0.302 of (bits(N) - bits(D))·log10(2), so with
 // scale = 6 - round(estimate), q lies in (10^5.19, 10^6.81).
-int quotientScale(const ExactDecimal& numerator, const ExactDecimal& denominator) {
+int quotientScale(const BigDecimal& numerator, const BigDecimal& denominator) {
     const double estimate = (static_cast<double>(numerator.magnitude.bitLength()) -
                              static_cast<double>(denominator.magnitude.bitLength())) *
                                 0.30102999566398120 +
@@ -134,7 +134,7 @@ struct ScaledQuotient {
 
 // False when the quotient is not of six or seven digits, which the scale
 // rules out unless the division does not fit the capacity.
-bool divideScaled(const ExactDecimal& numerator, const ExactDecimal& denominator, int scale,
+bool divideScaled(const BigDecimal& numerator, const BigDecimal& denominator, int scale,
                   ScaledQuotient& scaled) {
     const int power = numerator.exponent - denominator.exponent + scale;
     scaled.remainder = numerator.magnitude;
@@ -183,7 +183,7 @@ bool roundToSixDigits(ScaledQuotient& scaled, bool negative, int scale, RoundedQ
 
 }  // namespace
 
-bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominator,
+bool roundQuotient(const BigDecimal& numerator, const BigDecimal& denominator,
                    RoundedQuotient& quotient) {
     quotient = RoundedQuotient{};
     if (numerator.isZero()) {
@@ -196,27 +196,31 @@ bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominato
            roundToSixDigits(scaled, numerator.negative != denominator.negative, scale, quotient);
 }
 
-ExactSolution solveExactly(const TypedPair& typed) {
+ExactSolution solveExactly(const TypedNumbers& numbers) {
     ExactSolution solution;
-    const std::array<const TypedDecimal*, 6> numbers{&typed.A, &typed.K, &typed.Y1,
-                                                     &typed.B, &typed.Q, &typed.Y2};
-    if (!std::all_of(numbers.begin(), numbers.end(),
-                     [](const TypedDecimal* number) { return number->known; })) {
+    if (!std::all_of(numbers.all.begin(), numbers.all.end(),
+                     [](const TypedNumber& number) { return number.decimal.known; })) {
         return solution;
     }
-    if (std::all_of(numbers.begin(), numbers.end(),
-                    [](const TypedDecimal* number) { return number->longCount == 0; })) {
-        solution.det = differenceOfProducts(typed.A, typed.Q, typed.B, typed.K);
-        solution.xNum = differenceOfProducts(typed.Y1, typed.Q, typed.Y2, typed.K);
-        solution.yNum = differenceOfProducts(typed.A, typed.Y2, typed.B, typed.Y1);
+    const ExactDecimal& A = numbers.A().decimal;
+    const ExactDecimal& K = numbers.K().decimal;
+    const ExactDecimal& Y1 = numbers.Y1().decimal;
+    const ExactDecimal& B = numbers.B().decimal;
+    const ExactDecimal& Q = numbers.Q().decimal;
+    const ExactDecimal& Y2 = numbers.Y2().decimal;
+    if (std::all_of(numbers.all.begin(), numbers.all.end(),
+                    [](const TypedNumber& number) { return number.decimal.longCount == 0; })) {
+        solution.det = differenceOfProducts(A, Q, B, K);
+        solution.xNum = differenceOfProducts(Y1, Q, Y2, K);
+        solution.yNum = differenceOfProducts(A, Y2, B, Y1);
     } else {
         // Each number converted once: each takes part in two products.
-        const ExactDecimal a = exactly(typed.A);
-        const ExactDecimal k = exactly(typed.K);
-        const ExactDecimal y1 = exactly(typed.Y1);
-        const ExactDecimal b = exactly(typed.B);
-        const ExactDecimal q = exactly(typed.Q);
-        const ExactDecimal y2 = exactly(typed.Y2);
+        const BigDecimal a = exactly(A);
+        const BigDecimal k = exactly(K);
+        const BigDecimal y1 = exactly(Y1);
+        const BigDecimal b = exactly(B);
+        const BigDecimal q = exactly(Q);
+        const BigDecimal y2 = exactly(Y2);
         solution.det = differenceOfProducts(a, q, b, k);
         solution.xNum = differenceOfProducts(y1, q, y2, k);
         solution.yNum = differenceOfProducts(a, y2, b, y1);

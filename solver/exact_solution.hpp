@@ -1,13 +1,14 @@
 #pragma once
 
-#include "input/typed_decimal.hpp"
+#include "input/exact_decimal.hpp"
+#include "input/typed_number.hpp"
 #include "numeric/six_digits.hpp"
 #include "solver/big_natural.hpp"
 
 namespace cramer {
 
 // A decimal held exactly: (negative ? -1 : 1) · magnitude · 10^exponent.
-struct ExactDecimal {
+struct BigDecimal {
     bool negative = false;
     BigNatural magnitude;
     int exponent = 0;
@@ -34,40 +35,40 @@ struct RoundedQuotient {
 
 // The solution of the numbers as typed in exact arithmetic: known when
 // each of the six is held as typed (no non-zero digit past the
-// TypedDecimal::maxDigits kept) and the arithmetic fits, which the
+// ExactDecimal::maxDigits kept) and the arithmetic fits, which the
 // capacity of BigNatural makes always.
 // x and y are set when the determinant is not 0.
 struct ExactSolution {
     bool known = false;
-    ExactDecimal det;   // A·Q - B·K
-    ExactDecimal xNum;  // Y1·Q - Y2·K
-    ExactDecimal yNum;  // A·Y2 - B·Y1
+    BigDecimal det;   // A·Q - B·K
+    BigDecimal xNum;  // Y1·Q - Y2·K
+    BigDecimal yNum;  // A·Y2 - B·Y1
     RoundedQuotient x;
     RoundedQuotient y;
 };
 
-ExactSolution solveExactly(const TypedPair& typed);
+ExactSolution solveExactly(const TypedNumbers& numbers);
 
 // numerator / denominator, denominator not 0; false when the arithmetic
 // would not fit (which the capacity of BigNatural rules out for numbers
 // that solveExactly takes).
-bool roundQuotient(const ExactDecimal& numerator, const ExactDecimal& denominator,
+bool roundQuotient(const BigDecimal& numerator, const BigDecimal& denominator,
                    RoundedQuotient& quotient);
 
 // A number as typed, exactly when it is held; for a number not held, its
 // kept digits.
-ExactDecimal exactly(const TypedDecimal& typed);
+BigDecimal exactly(const ExactDecimal& decimal);
 
 // A number as typed rounded to six significant digits: exact for a number
 // held, and for one not held as well, from its kept digits and the
 // non-zero digit that follows them (no six-digit halfway point lies
 // between the kept digits and one unit of the last of them more).
-RoundedQuotient roundTyped(const TypedDecimal& typed);
+RoundedQuotient roundDecimal(const ExactDecimal& decimal);
 
 // a·b − c·d of numbers as typed, exactly (each must be known).
-ExactDecimal differenceOfProducts(const TypedDecimal& a, const TypedDecimal& b,
-                                  const TypedDecimal& c, const TypedDecimal& d);
-ExactDecimal differenceOfProducts(const ExactDecimal& a, const ExactDecimal& b,
-                                  const ExactDecimal& c, const ExactDecimal& d);
+BigDecimal differenceOfProducts(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c,
+                                const ExactDecimal& d);
+BigDecimal differenceOfProducts(const BigDecimal& a, const BigDecimal& b, const BigDecimal& c,
+                                const BigDecimal& d);
 
 }  // namespace cramer

@@ -5,22 +5,22 @@
 namespace cramer {
 namespace {
 
-bool typedAsZero(const TypedDecimal& typed) { return typed.known && typed.isZero(); }
+bool isExactZero(const ExactDecimal& decimal) { return decimal.known && decimal.isZero(); }
 
 // The two ends of what a number typed may be, with its sign: the number
 // itself twice when it is held; for one not held, its kept digits (near)
 // and the same plus one unit of the last of them (far), the number lying
 // strictly between.
 struct Ends {
-    ExactDecimal nearZero;
-    ExactDecimal farFromZero;
+    BigDecimal nearZero;
+    BigDecimal farFromZero;
 };
 
-Ends endsOf(const TypedDecimal& typed) {
-    Ends ends{exactly(typed), exactly(typed)};
-    if (!typed.known) {
-        ExactDecimal& far = ends.farFromZero;
-        const int unit = typed.cutUnitExponent();
+Ends endsOf(const ExactDecimal& decimal) {
+    Ends ends{exactly(decimal), exactly(decimal)};
+    if (!decimal.known) {
+        BigDecimal& far = ends.farFromZero;
+        const int unit = decimal.cutUnitExponent();
         far.magnitude.multiplyByPowerOfTen(static_cast<unsigned>(far.exponent - unit));
         far.magnitude.multiplyAdd(1, 1);
         far.exponent = unit;
@@ -31,8 +31,8 @@ Ends endsOf(const TypedDecimal& typed) {
 // Of a product of two numbers typed, whose sign is known: the end of its
 // range below (low) or above.
 struct ProductEnd {
-    const ExactDecimal& first;
-    const ExactDecimal& second;
+    const BigDecimal& first;
+    const BigDecimal& second;
 };
 
 ProductEnd productEnd(const Ends& a, const Ends& b, bool negative, bool low) {
@@ -47,8 +47,8 @@ ProductEnd productEnd(const Ends& a, const Ends& b, bool negative, bool low) {
 // that each product does, and the difference lies strictly between
 // (lowest a·b − highest c·d) and (highest a·b − lowest c·d). When one of
 // these is 0 or beyond it on the far side of 0, the difference is not 0.
-bool notZeroWhateverFollows(const TypedDecimal& a, const TypedDecimal& b, const TypedDecimal& c,
-                            const TypedDecimal& d) {
+bool notZeroWhateverFollows(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c,
+                            const ExactDecimal& d) {
     const Ends ea = endsOf(a);
     const Ends eb = endsOf(b);
     const Ends ec = endsOf(c);
@@ -59,9 +59,9 @@ bool notZeroWhateverFollows(const TypedDecimal& a, const TypedDecimal& b, const 
     const ProductEnd firstHigh = productEnd(ea, eb, firstNegative, false);
     const ProductEnd secondLow = productEnd(ec, ed, secondNegative, true);
     const ProductEnd secondHigh = productEnd(ec, ed, secondNegative, false);
-    const ExactDecimal lowest =
+    const BigDecimal lowest =
         differenceOfProducts(firstLow.first, firstLow.second, secondHigh.first, secondHigh.second);
-    const ExactDecimal highest =
+    const BigDecimal highest =
         differenceOfProducts(firstHigh.first, firstHigh.second, secondLow.first, secondLow.second);
     if (lowest.magnitude.overflowed() || highest.magnitude.overflowed()) {
         return false;  // not known
@@ -71,12 +71,12 @@ bool notZeroWhateverFollows(const TypedDecimal& a, const TypedDecimal& b, const 
 
 }  // namespace
 
-Zero differenceIsZero(const TypedDecimal& a, const TypedDecimal& b, const TypedDecimal& c,
-                      const TypedDecimal& d) {
+Zero differenceIsZero(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c,
+                      const ExactDecimal& d) {
     // A number not held exactly has more significant digits than are kept,
     // so it is not 0, and neither is a product of it with a number that is not 0.
-    const bool firstZero = typedAsZero(a) || typedAsZero(b);
-    const bool secondZero = typedAsZero(c) || typedAsZero(d);
+    const bool firstZero = isExactZero(a) || isExactZero(b);
+    const bool secondZero = isExactZero(c) || isExactZero(d);
     if (firstZero || secondZero) {
         return firstZero == secondZero ? Zero::yes : Zero::no;
     }
@@ -86,8 +86,8 @@ Zero differenceIsZero(const TypedDecimal& a, const TypedDecimal& b, const TypedD
     return differenceOfProducts(a, b, c, d).isZero() ? Zero::yes : Zero::no;
 }
 
-Zero differenceIsZeroPastKeptDigits(const TypedDecimal& a, const TypedDecimal& b,
-                                    const TypedDecimal& c, const TypedDecimal& d) {
+Zero differenceIsZeroPastKeptDigits(const ExactDecimal& a, const ExactDecimal& b,
+                                    const ExactDecimal& c, const ExactDecimal& d) {
     const Zero zero = differenceIsZero(a, b, c, d);
     if (zero != Zero::unknown) {
         return zero;

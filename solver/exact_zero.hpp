@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/typed_decimal.hpp"
+#include "input/exact_decimal.hpp"
 
 namespace cramer {
 
@@ -11,14 +11,14 @@ enum class Zero { yes, no, unknown };
 // arithmetic (differenceOfProducts). A product with a factor typed as 0 is
 // 0 whatever the other factor; otherwise it is unknown when a number was
 // not held exactly.
-Zero differenceIsZero(const TypedDecimal& a, const TypedDecimal& b, const TypedDecimal& c,
-                      const TypedDecimal& d);
+Zero differenceIsZero(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c,
+                      const ExactDecimal& d);
 
 // The same, and where that is unknown, no when the difference is not 0
 // for any digits that may follow the kept ones of the numbers not held
 // (at the cost of four products of the kept digits): it is never known to
 // be 0 then.
-Zero differenceIsZeroPastKeptDigits(const TypedDecimal& a, const TypedDecimal& b,
-                                    const TypedDecimal& c, const TypedDecimal& d);
+Zero differenceIsZeroPastKeptDigits(const ExactDecimal& a, const ExactDecimal& b,
+                                    const ExactDecimal& c, const ExactDecimal& d);
 
 }  // namespace cramer

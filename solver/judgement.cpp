@@ -4,10 +4,10 @@ namespace cramer {
 
 Verdict judgeRun(const EquationInput& input, const CramerSolution& solution) {
     if (!input.failure) {
-        return checkSolution(input.pair, input.typed, solution);
+        return checkSolution(input.numbers, solution);
     }
     Verdict verdict;
-    verdict.cause = input.failure->followedByText ? Cause::numberRunInto : Cause::numberNotRead;
+    verdict.cause = !input.failure->stopsReading() ? Cause::numberRunInto : Cause::numberNotRead;
     verdict.shownDeterminant = solution.det;
     return verdict;
 }

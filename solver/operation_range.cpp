@@ -36,12 +36,12 @@ bool underflows(double result, double a, double b) {
 RangeFault checkOperations(const EquationPair& pair, const CramerSolution& solution, bool toX,
                            bool toY) {
     const std::array<Operation, 9> operations{{
-        {"A*Q", solution.aq, pair.A, pair.Q, true, true, true},
-        {"B*K", solution.bk, pair.B, pair.K, true, true, true},
-        {"Y1*Q", solution.y1q, pair.Y1, pair.Q, true, true, false},
-        {"Y2*K", solution.y2k, pair.Y2, pair.K, true, true, false},
-        {"A*Y2", solution.ay2, pair.A, pair.Y2, true, false, true},
-        {"B*Y1", solution.by1, pair.B, pair.Y1, true, false, true},
+        {"A*Q", solution.aq, pair.A(), pair.Q(), true, true, true},
+        {"B*K", solution.bk, pair.B(), pair.K(), true, true, true},
+        {"Y1*Q", solution.y1q, pair.Y1(), pair.Q(), true, true, false},
+        {"Y2*K", solution.y2k, pair.Y2(), pair.K(), true, true, false},
+        {"A*Y2", solution.ay2, pair.A(), pair.Y2(), true, false, true},
+        {"B*Y1", solution.by1, pair.B(), pair.Y1(), true, false, true},
         {"A*Q - B*K", solution.det, solution.aq, solution.bk, false, true, true},
         {"Y1*Q - Y2*K", solution.xNum, solution.y1q, solution.y2k, false, true, false},
         {"A*Y2 - B*Y1", solution.yNum, solution.ay2, solution.by1, false, false, true},

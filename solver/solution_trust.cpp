@@ -49,23 +49,23 @@ bool beyondLargestDouble(const RoundedQuotient& exact) {
 
 // Which of x and y a determinant of exactly 0 leaves with solutions, as a
 // check of its own, with an operation out of range named beside it.
-Verdict zeroDeterminantCheck(const EquationPair& pair, const TypedPair& typed,
+Verdict zeroDeterminantCheck(const EquationPair& pair, const TypedNumbers& numbers,
                              const CramerSolution& solution, bool numeratorsZero) {
     Verdict check;
     // Whatever the doubles did, there is no unique solution; an
     // operation out of range is named beside it.
     (void)doublesFault(pair, solution, check);
-    check.zero = classifyZeroDeterminant(typed, numeratorsZero);
+    check.zero = classifyZeroDeterminant(numbers, numeratorsZero);
     check.cause = check.zero.solvable ? Cause::infinitelyManySolutions : Cause::noSolution;
     return check;
 }
 
 // Known exactly: each value shown is checked against the exact one, and
 // nothing else decides.
-Verdict checkExactly(const EquationPair& pair, const TypedPair& typed,
+Verdict checkExactly(const EquationPair& pair, const TypedNumbers& numbers,
                      const CramerSolution& solution, const ExactSolution& exact) {
     if (exact.det.isZero()) {
-        return zeroDeterminantCheck(pair, typed, solution,
+        return zeroDeterminantCheck(pair, numbers, solution,
                                     exact.xNum.isZero() && exact.yNum.isZero());
     }
     Verdict check;
@@ -94,8 +94,8 @@ Verdict checkExactly(const EquationPair& pair, const TypedPair& typed,
 // bound shows (the computed value farther from 0 than the bound), or as
 // the kept digits show, which costs more and can tell where the bound
 // cannot.
-Zero numeratorZero(const DifferenceBound& bound, const TypedDecimal& a, const TypedDecimal& b,
-                   const TypedDecimal& c, const TypedDecimal& d) {
+Zero numeratorZero(const DifferenceBound& bound, const ExactDecimal& a, const ExactDecimal& b,
+                   const ExactDecimal& c, const ExactDecimal& d) {
     if (bound.zero != Zero::unknown) {
         return bound.zero;
     }
@@ -111,19 +111,19 @@ struct Operands {
 // or infinitely many, as far as the kept digits decide: every coefficient
 // 0 (then the right sides decide), or a numerator not 0 whatever digits
 // follow them (none), or both numerators 0 (infinitely many).
-Verdict zeroDeterminantByBounds(const EquationPair& pair, const TypedPair& typed,
-                                const CramerSolution& solution, const Operands& numbers) {
-    const bool allZero =
-        typed.A.isZero() && typed.K.isZero() && typed.B.isZero() && typed.Q.isZero();
-    const Zero xZero =
-        numeratorZero(boundDifference(numbers.y1, numbers.q, numbers.y2, numbers.k, solution.xNum),
-                      typed.Y1, typed.Q, typed.Y2, typed.K);
-    const Zero yZero =
-        numeratorZero(boundDifference(numbers.a, numbers.y2, numbers.b, numbers.y1, solution.yNum),
-                      typed.A, typed.Y2, typed.B, typed.Y1);
+Verdict zeroDeterminantByBounds(const EquationPair& pair, const TypedNumbers& numbers,
+                                const CramerSolution& solution, const Operands& operands) {
+    const bool allZero = numbers.A().decimal.isZero() && numbers.K().decimal.isZero() &&
+                         numbers.B().decimal.isZero() && numbers.Q().decimal.isZero();
+    const Zero xZero = numeratorZero(
+        boundDifference(operands.y1, operands.q, operands.y2, operands.k, solution.xNum),
+        numbers.Y1().decimal, numbers.Q().decimal, numbers.Y2().decimal, numbers.K().decimal);
+    const Zero yZero = numeratorZero(
+        boundDifference(operands.a, operands.y2, operands.b, operands.y1, solution.yNum),
+        numbers.A().decimal, numbers.Y2().decimal, numbers.B().decimal, numbers.Y1().decimal);
     const bool numeratorsZero = xZero == Zero::yes && yZero == Zero::yes;
     if (allZero || numeratorsZero || xZero == Zero::no || yZero == Zero::no) {
-        return zeroDeterminantCheck(pair, typed, solution, numeratorsZero);
+        return zeroDeterminantCheck(pair, numbers, solution, numeratorsZero);
     }
     Verdict check;
     check.cause = solution.det == 0.0 ? Cause::zeroDeterminant : Cause::zeroTypedDeterminant;
@@ -132,14 +132,15 @@ Verdict zeroDeterminantByBounds(const EquationPair& pair, const TypedPair& typed
 
 // Not known exactly (a number of more digits than are held): the rounding
 // error of each difference is bounded instead.
-Verdict checkByBounds(const EquationPair& pair, const TypedPair& typed,
+Verdict checkByBounds(const EquationPair& pair, const TypedNumbers& numbers,
                       const CramerSolution& solution) {
-    const Operands numbers{{pair.A, typed.A}, {pair.K, typed.K}, {pair.Y1, typed.Y1},
-                           {pair.B, typed.B}, {pair.Q, typed.Q}, {pair.Y2, typed.Y2}};
+    const Operands operands{{pair.A(), numbers.A().decimal},   {pair.K(), numbers.K().decimal},
+                            {pair.Y1(), numbers.Y1().decimal}, {pair.B(), numbers.B().decimal},
+                            {pair.Q(), numbers.Q().decimal},   {pair.Y2(), numbers.Y2().decimal}};
     const DifferenceBound det =
-        boundDifference(numbers.a, numbers.q, numbers.b, numbers.k, solution.det);
+        boundDifference(operands.a, operands.q, operands.b, operands.k, solution.det);
     if (det.zero == Zero::yes) {
-        return zeroDeterminantByBounds(pair, typed, solution, numbers);
+        return zeroDeterminantByBounds(pair, numbers, solution, operands);
     }
     Verdict check;
     if (doublesFault(pair, solution, check)) {
@@ -149,7 +150,8 @@ Verdict checkByBounds(const EquationPair& pair, const TypedPair& typed,
     // not to be 0, whatever digits follow the kept ones): the exact
     // determinant may be 0.
     if (det.zero == Zero::unknown && det.relativeError >= 1.0 &&
-        differenceIsZeroPastKeptDigits(typed.A, typed.Q, typed.B, typed.K) == Zero::unknown) {
+        differenceIsZeroPastKeptDigits(numbers.A().decimal, numbers.Q().decimal,
+                                       numbers.B().decimal, numbers.K().decimal) == Zero::unknown) {
         check.cause = Cause::determinantWithinRounding;
         return check;
     }
@@ -158,9 +160,9 @@ Verdict checkByBounds(const EquationPair& pair, const TypedPair& typed,
         return check;
     }
     const DifferenceBound xNum =
-        boundDifference(numbers.y1, numbers.q, numbers.y2, numbers.k, solution.xNum);
+        boundDifference(operands.y1, operands.q, operands.y2, operands.k, solution.xNum);
     const DifferenceBound yNum =
-        boundDifference(numbers.a, numbers.y2, numbers.b, numbers.y1, solution.yNum);
+        boundDifference(operands.a, operands.y2, operands.b, operands.y1, solution.yNum);
     markDoubtful(check, !quotientVouchedFor(xNum, solution.xNum, det, solution.x),
                  !quotientVouchedFor(yNum, solution.yNum, det, solution.y),
                  Cause::digitsNotVouched);
@@ -169,11 +171,11 @@ Verdict checkByBounds(const EquationPair& pair, const TypedPair& typed,
 
 }  // namespace
 
-Verdict checkSolution(const EquationPair& pair, const TypedPair& typed,
-                      const CramerSolution& solution) {
-    const ExactSolution exact = solveExactly(typed);
-    Verdict verdict = exact.known ? checkExactly(pair, typed, solution, exact)
-                                  : checkByBounds(pair, typed, solution);
+Verdict checkSolution(const TypedNumbers& numbers, const CramerSolution& solution) {
+    const EquationPair pair(numbers);
+    const ExactSolution exact = solveExactly(numbers);
+    Verdict verdict = exact.known ? checkExactly(pair, numbers, solution, exact)
+                                  : checkByBounds(pair, numbers, solution);
     verdict.shownDeterminant = solution.det;
     return verdict;
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "input/equation_pair.hpp"
-#include "input/typed_decimal.hpp"
+#include "input/typed_number.hpp"
 #include "numeric/six_digits.hpp"
 #include "solver/cause_table.hpp"
 #include "solver/cramer.hpp"
@@ -52,7 +52,6 @@ struct Verdict {
 
 // The first cause of status 2 that holds, in the order of causeTable, or
 // none.
-Verdict checkSolution(const EquationPair& pair, const TypedPair& typed,
-                      const CramerSolution& solution);
+Verdict checkSolution(const TypedNumbers& numbers, const CramerSolution& solution);
 
 }  // namespace cramer

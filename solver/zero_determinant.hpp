@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/typed_decimal.hpp"
+#include "input/typed_number.hpp"
 #include "solver/exact_solution.hpp"
 
 namespace cramer {
@@ -30,6 +30,6 @@ struct ZeroDeterminant {
 // numerators, Y1·Q − Y2·K and A·Y2 − B·Y1, are exactly 0 (which decides
 // unless every coefficient is 0). A quotient of a number not held is
 // never exact: the kept digits give it.
-ZeroDeterminant classifyZeroDeterminant(const TypedPair& typed, bool numeratorsZero);
+ZeroDeterminant classifyZeroDeterminant(const TypedNumbers& numbers, bool numeratorsZero);
 
 }  // namespace cramer

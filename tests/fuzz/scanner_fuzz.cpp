@@ -15,13 +15,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "input/typed_decimal.hpp"
+#include "input/exact_decimal.hpp"
 #include "standard_extraction.hpp"
 
 namespace {
 
-std::string digitsOf(const cramer::TypedDecimal& typed) {
-    std::string digits(cramer::TypedDecimal::maxDigits, '0');
+std::string digitsOf(const cramer::ExactDecimal& typed) {
+    std::string digits(cramer::ExactDecimal::maxDigits, '0');
     digits.resize(static_cast<std::size_t>(typed.writeDigits(digits.data()) - digits.data()));
     return digits;
 }
@@ -80,7 +80,7 @@ AsTyped asTyped(const std::string& taken) {
     // The power of ten of the last significant digit.
     const long long lastPower =
         exponent - digitsAfterPoint + static_cast<long long>(mantissa.size() - 1 - last);
-    constexpr std::size_t kept = cramer::TypedDecimal::maxDigits;
+    constexpr std::size_t kept = cramer::ExactDecimal::maxDigits;
     typed.pastTheKeptDigits = significant.size() > kept;
     if (typed.pastTheKeptDigits) {
         // Cut at the kept digits, then without the zeros that end them.
@@ -95,7 +95,7 @@ AsTyped asTyped(const std::string& taken) {
 }
 
 // Why the number held differs from the number typed, or empty.
-std::string heldDiffers(const cramer::TypedDecimal& held, const AsTyped& typed) {
+std::string heldDiffers(const cramer::ExactDecimal& held, const AsTyped& typed) {
     if (held.known == typed.pastTheKeptDigits) {
         return held.known ? "held, with a non-zero digit past the 800th"
                           : "not held, with no non-zero digit past the 800th";
@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Extraction scanned = scannerExtraction(text, blocks);
         std::string why = difference(expected, scanned);
         if (why.empty() && expected.number.failure == cramer::ScanFailure::none) {
-            why = heldDiffers(scanned.number.typed, asTyped(taken));
+            why = heldDiffers(scanned.number.decimal, asTyped(taken));
         }
         if (!why.empty()) {
             std::fprintf(stderr, "blocks of %zu: %s\n", blocks, why.c_str());

@@ -28,15 +28,7 @@ namespace {
 void noPrompt(const char* /*name*/) {}
 
 std::size_t placeOf(const cramer::EquationInput& input) {
-    if (!input.failure) {
-        return cramer::coefficients.size();
-    }
-    for (std::size_t i = 0; i < cramer::coefficients.size(); ++i) {
-        if (std::string_view(cramer::coefficients[i].name) == input.failure->name) {
-            return i;
-        }
-    }
-    return cramer::coefficients.size();
+    return input.failure ? input.failure->place : cramer::coefficientCount;
 }
 
 void writeCauses() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -8,7 +9,15 @@
 namespace {
 
 using cramer::CramerSolution;
-using cramer::EquationPair;
+using Doubles = std::array<double, 6>;  // A K Y1 B Q Y2
+
+CramerSolution solve(const Doubles& values) {
+    cramer::TypedNumbers numbers;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        numbers.all[i].value = values[i];
+    }
+    return cramer::solveByCramer(cramer::EquationPair(numbers));
+}
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
@@ -23,7 +32,7 @@ void expectSame(double actual, double expected, const char* what) {
 TEST(SolveByCramer, SolutionsTable) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
-        EquationPair pair;
+        Doubles pair;
         CramerSolution expected;
     } cases[] = {
         // A·Q, B·K, Y1·Q, Y2·K, A·Y2, B·Y1, then det, xNum, yNum, x, y.
@@ -37,7 +46,7 @@ TEST(SolveByCramer, SolutionsTable) {
          {inf, inf, 1e200, 1e200, 1e200, 1e200, nan, 0, 0, nan, nan}},
     };
     for (const auto& c : cases) {
-        const CramerSolution s = cramer::solveByCramer(c.pair);
+        const CramerSolution s = solve(c.pair);
         expectSame(s.aq, c.expected.aq, "A*Q");
         expectSame(s.bk, c.expected.bk, "B*K");
         expectSame(s.y1q, c.expected.y1q, "Y1*Q");
@@ -58,7 +67,7 @@ TEST(SolveByCramer, SolutionsTable) {
 TEST(SolveByCramer, RoundsEachProductOnItsOwn) {
     const double a = 1.0 + std::ldexp(1.0, -27);
     const double b = 1.0 + std::ldexp(1.0, -26);
-    const CramerSolution s = cramer::solveByCramer({a, 1.0, 1.0, b, a, 1.0});
+    const CramerSolution s = solve({a, 1.0, 1.0, b, a, 1.0});
     EXPECT_EQ(s.det, 0.0);
     EXPECT_EQ(s.xNum, a - 1.0);
     EXPECT_EQ(s.x, inf);

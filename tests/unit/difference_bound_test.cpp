@@ -14,12 +14,12 @@ namespace {
 
 struct Scanned {
     double value;
-    cramer::TypedDecimal typed;
+    cramer::ExactDecimal decimal;
 };
 
 Scanned scan(const char* text) {
     const cramer::ScannedNumber number = StringInput(text).scan();
-    return {number.value, number.typed};
+    return {number.value, number.decimal};
 }
 
 TEST(DifferenceBound, AtTheEdgeOfEachTerm) {
@@ -68,8 +68,8 @@ TEST(DifferenceBound, AtTheEdgeOfEachTerm) {
         const Scanned d = scan(c.d);
         const double computed = a.value * b.value - ct.value * d.value;
         const cramer::DifferenceBound bound = cramer::boundDifference(
-            cramer::Operand(a.value, a.typed), cramer::Operand(b.value, b.typed),
-            cramer::Operand(ct.value, ct.typed), cramer::Operand(d.value, d.typed), computed);
+            cramer::Operand(a.value, a.decimal), cramer::Operand(b.value, b.decimal),
+            cramer::Operand(ct.value, ct.decimal), cramer::Operand(d.value, d.decimal), computed);
         EXPECT_GE(bound.relativeError, c.truth);
         if (c.tight) {
             EXPECT_LE(bound.relativeError, c.truth * (1.0 + 1e-5));
@@ -86,9 +86,9 @@ TEST(DifferenceBound, ZeroAndComputedZero) {
     const Scanned zero = scan("0");
     const Scanned one = scan("1");
     const Scanned long1 = scan(past.c_str());
-    const cramer::Operand z(zero.value, zero.typed);
-    const cramer::Operand o(one.value, one.typed);
-    const cramer::Operand l(long1.value, long1.typed);
+    const cramer::Operand z(zero.value, zero.decimal);
+    const cramer::Operand o(one.value, one.decimal);
+    const cramer::Operand l(long1.value, long1.decimal);
 
     EXPECT_EQ(cramer::boundDifference(z, l, z, o, 0.0).zero, cramer::Zero::yes);
     const cramer::DifferenceBound oneSide = cramer::boundDifference(o, l, z, o, 1.0);

@@ -13,13 +13,13 @@
 
 namespace {
 
+using cramer::BigDecimal;
 using cramer::BigNatural;
 using cramer::ExactDecimal;
 using cramer::RoundedQuotient;
-using cramer::TypedDecimal;
 
-TypedDecimal held(bool negative, std::uint64_t digits, int exponent) {
-    TypedDecimal typed;
+ExactDecimal held(bool negative, std::uint64_t digits, int exponent) {
+    ExactDecimal typed;
     typed.known = true;
     typed.negative = negative;
     typed.digits = digits;
@@ -27,7 +27,7 @@ TypedDecimal held(bool negative, std::uint64_t digits, int exponent) {
     return typed;
 }
 
-ExactDecimal typedDecimal(bool negative, std::uint64_t digits, int exponent) {
+BigDecimal bigDecimal(bool negative, std::uint64_t digits, int exponent) {
     return cramer::exactly(held(negative, digits, exponent));
 }
 
@@ -63,9 +63,9 @@ TEST(RoundQuotient, RoundsTheExactValue) {
     };
     for (const auto& c : cases) {
         RoundedQuotient q;
-        ASSERT_TRUE(
-            cramer::roundQuotient(typedDecimal(c.negative, c.numerator, c.numeratorExponent),
-                                  typedDecimal(false, c.denominator, c.denominatorExponent), q));
+        ASSERT_TRUE(cramer::roundQuotient(bigDecimal(c.negative, c.numerator, c.numeratorExponent),
+                                          bigDecimal(false, c.denominator, c.denominatorExponent),
+                                          q));
         SCOPED_TRACE(std::to_string(c.numerator) + "e" + std::to_string(c.numeratorExponent));
         EXPECT_EQ(text(q.nearest), c.nearest);
         EXPECT_EQ(q.halfway, c.halfway);
@@ -78,7 +78,7 @@ TEST(RoundQuotient, RoundsTheExactValue) {
 
 // A number as typed, rounded to six digits: past the kept digits, from
 // them and the non-zero digit after them, which decides a halfway point.
-TEST(RoundTyped, HeldAndNotHeld) {
+TEST(RoundDecimal, HeldAndNotHeld) {
     const auto past = [](const std::string& digits) {
         return digits + std::string(1000 - digits.size(), '0') + "1";
     };
@@ -99,7 +99,7 @@ TEST(RoundTyped, HeldAndNotHeld) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 20));
-        const RoundedQuotient q = cramer::roundTyped(StringInput(c.text).scan().typed);
+        const RoundedQuotient q = cramer::roundDecimal(StringInput(c.text).scan().decimal);
         EXPECT_EQ(text(q.nearest), c.nearest);
         EXPECT_EQ(q.halfway, c.halfway);
         EXPECT_EQ(q.exact, c.exact);
@@ -109,13 +109,13 @@ TEST(RoundTyped, HeldAndNotHeld) {
 // Numbers of 19 digits at both ends of the double range: the widest
 // spread of exponents, within the capacity, worked out to the last digit.
 TEST(SolveExactly, TheWidestSpreadOfExponents) {
-    cramer::TypedPair typed;
-    typed.A = held(false, 1797693134862315708, 308 - 18);
-    typed.K = held(false, 2225073858507201401, -308 - 18);
-    typed.Y1 = held(false, 1111111111111111111, -307 - 18);
-    typed.B = held(false, 3333333333333333333, -307 - 18);
-    typed.Q = held(false, 1234567890123456789, 308 - 18);
-    typed.Y2 = held(true, 9876543210987654321ULL, 307 - 18);
+    cramer::TypedNumbers typed;
+    typed.all[0].decimal = held(false, 1797693134862315708, 308 - 18);
+    typed.all[1].decimal = held(false, 2225073858507201401, -308 - 18);
+    typed.all[2].decimal = held(false, 1111111111111111111, -307 - 18);
+    typed.all[3].decimal = held(false, 3333333333333333333, -307 - 18);
+    typed.all[4].decimal = held(false, 1234567890123456789, 308 - 18);
+    typed.all[5].decimal = held(true, 9876543210987654321ULL, 307 - 18);
     const cramer::ExactSolution exact = cramer::solveExactly(typed);
     ASSERT_TRUE(exact.known);
     EXPECT_FALSE(exact.det.magnitude.overflowed());
@@ -126,14 +126,14 @@ TEST(SolveExactly, TheWidestSpreadOfExponents) {
 // Numbers of 800 digits at both ends of the double range, read as typed:
 // the widest spread the capacity holds, to the last digit.
 TEST(SolveExactly, TheWidestSpreadOfHeldDigits) {
-    const auto read = [](const std::string& text) { return StringInput(text).scan().typed; };
-    cramer::TypedPair typed;
-    typed.A = read("1." + std::string(799, '7') + "e308");
-    typed.K = read("2." + std::string(799, '3') + "e-308");
-    typed.Y1 = read("3." + std::string(799, '1') + "e-308");
-    typed.B = read("4." + std::string(799, '9') + "e-308");
-    typed.Q = read("1." + std::string(799, '2') + "e308");
-    typed.Y2 = read("-9." + std::string(799, '8') + "e307");
+    const auto read = [](const std::string& text) { return StringInput(text).scan().decimal; };
+    cramer::TypedNumbers typed;
+    typed.all[0].decimal = read("1." + std::string(799, '7') + "e308");
+    typed.all[1].decimal = read("2." + std::string(799, '3') + "e-308");
+    typed.all[2].decimal = read("3." + std::string(799, '1') + "e-308");
+    typed.all[3].decimal = read("4." + std::string(799, '9') + "e-308");
+    typed.all[4].decimal = read("1." + std::string(799, '2') + "e308");
+    typed.all[5].decimal = read("-9." + std::string(799, '8') + "e307");
     const cramer::ExactSolution exact = cramer::solveExactly(typed);
     ASSERT_TRUE(exact.known);
     EXPECT_EQ(text(exact.x.nearest), "2.81193e-616");  // checked in rational arithmetic
@@ -141,15 +141,15 @@ TEST(SolveExactly, TheWidestSpreadOfHeldDigits) {
 }
 
 TEST(SolveExactly, NotKnownWithANumberNotHeld) {
-    cramer::TypedPair typed;
-    typed.A = held(false, 1, 0);
-    typed.K = held(false, 2, 0);
-    typed.Y1 = held(false, 3, 0);
-    typed.B = held(false, 4, 0);
-    typed.Q = held(false, 5, 0);
-    typed.Y2 = TypedDecimal{};  // not held
+    cramer::TypedNumbers typed;
+    typed.all[0].decimal = held(false, 1, 0);
+    typed.all[1].decimal = held(false, 2, 0);
+    typed.all[2].decimal = held(false, 3, 0);
+    typed.all[3].decimal = held(false, 4, 0);
+    typed.all[4].decimal = held(false, 5, 0);
+    typed.all[5].decimal = ExactDecimal{};  // not held
     EXPECT_FALSE(cramer::solveExactly(typed).known);
-    typed.Y2 = held(false, 6, 0);
+    typed.all[5].decimal = held(false, 6, 0);
     const cramer::ExactSolution exact = cramer::solveExactly(typed);
     ASSERT_TRUE(exact.known);
     EXPECT_EQ(text(exact.x.nearest), "-1");  // 1x + 2y = 3, 4x + 5y = 6
@@ -157,12 +157,12 @@ TEST(SolveExactly, NotKnownWithANumberNotHeld) {
 }
 
 // A double's exact value, d = m·2^e, as a decimal: m·5^-e·10^e for e < 0.
-ExactDecimal exactValueOf(double value) {
+BigDecimal exactValueOf(double value) {
     int exponent = 0;
     const double fraction = std::frexp(std::fabs(value), &exponent);
     auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     exponent -= 53;
-    ExactDecimal exact;
+    BigDecimal exact;
     exact.negative = std::signbit(value);
     exact.magnitude = BigNatural(mantissa);
     if (exponent >= 0) {
@@ -193,7 +193,7 @@ TEST(SixDigitNotation, ExactValuesReadAsWriteNumberWritesThem) {
             continue;
         }
         RoundedQuotient q;
-        ASSERT_TRUE(cramer::roundQuotient(exactValueOf(value), typedDecimal(false, 1, 0), q));
+        ASSERT_TRUE(cramer::roundQuotient(exactValueOf(value), bigDecimal(false, 1, 0), q));
         ASSERT_EQ(text(q.nearest), std::string(cramer::NumberText(value).view()))
             << "bits " << bits;
     }

@@ -3,17 +3,17 @@
 
 #include <string>
 
-#include "input/typed_decimal.hpp"
+#include "input/exact_decimal.hpp"
 #include "long_numbers.hpp"
 #include "solver/exact_zero.hpp"
 #include "string_block_buffer.hpp"
 
 namespace {
 
-using cramer::TypedDecimal;
+using cramer::ExactDecimal;
 using cramer::Zero;
 
-TypedDecimal typed(const std::string& text) { return StringInput(text).scan().typed; }
+ExactDecimal typed(const std::string& text) { return StringInput(text).scan().decimal; }
 
 TEST(ExactZero, DifferenceOfProductsIsZero) {
     const struct {
@@ -117,10 +117,10 @@ TEST(ExactZero, PastTheKeptDigits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.a + "*" + c.b + " - " + c.c + "*" + c.d).substr(0, 80));
-        const TypedDecimal a = typed(c.a);
-        const TypedDecimal b = typed(c.b);
-        const TypedDecimal ct = typed(c.c);
-        const TypedDecimal d = typed(c.d);
+        const ExactDecimal a = typed(c.a);
+        const ExactDecimal b = typed(c.b);
+        const ExactDecimal ct = typed(c.c);
+        const ExactDecimal d = typed(c.d);
         EXPECT_EQ(cramer::differenceIsZeroPastKeptDigits(a, b, ct, d), c.zero);
         const bool zeroTyped = c.a == "0" || c.b == "0" || c.c == "0" || c.d == "0";
         EXPECT_EQ(cramer::differenceIsZero(a, b, ct, d), zeroTyped ? c.zero : Zero::unknown);

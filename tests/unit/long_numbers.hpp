@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Numbers at the end of what TypedDecimal holds: 1 and 1e-799 (800 digits),
+// Numbers at the end of what ExactDecimal holds: 1 and 1e-799 (800 digits),
 // and 1e-800 more (801).
 inline const std::string digits800Text = "1." + std::string(798, '0') + "1";
 inline const std::string digits801Text = "1." + std::string(799, '0') + "1";

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <variant>
 
 #include "input/block_input_buffer.hpp"
 #include "input/read_equation_pair.hpp"
@@ -52,7 +54,7 @@ private:
 struct ReadFailureCase {
     const char* text;
     const char* failedName;
-    cramer::EquationPair pair;
+    std::array<double, 6> values;  // A K Y1 B Q Y2
 };
 
 // The number that met the failed read holds 0, even when digits came
@@ -78,6 +80,22 @@ cramer::EquationInput readFrom(cramer::BlockInputBuffer& input, std::string& pro
     return result;
 }
 
+std::array<double, 6> valuesOf(const cramer::EquationInput& input) {
+    std::array<double, 6> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = input.numbers.all[i].value;
+    }
+    return values;
+}
+
+// The quote of what was typed where the number failed.
+const cramer::QuotedBytes& quoteOf(const cramer::InputFailure& failure) {
+    if (const auto* runInto = std::get_if<cramer::InputFailure::RunInto>(&failure.kind)) {
+        return runInto->following;
+    }
+    return std::get<cramer::InputFailure::Unreadable>(failure.kind).there;
+}
+
 }  // namespace
 
 TEST(ReadEquationPair, AFailedReadIsNotTheEndOfInput) {
@@ -88,12 +106,12 @@ TEST(ReadEquationPair, AFailedReadIsNotTheEndOfInput) {
         const cramer::EquationInput result = readFrom(input, prompts);
 
         ASSERT_TRUE(result.failure.has_value());
-        EXPECT_STREQ(result.failure->name, c.failedName);
-        EXPECT_EQ(result.failure->readError, EIO);
+        EXPECT_STREQ(result.failure->name(), c.failedName);
+        const auto* error = std::get_if<cramer::InputFailure::ReadError>(&result.failure->kind);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->error, EIO);
         EXPECT_EQ(input.readsAfterFailure(), 0);
-        const cramer::EquationPair& p = result.pair;
-        EXPECT_EQ((std::array{p.A, p.K, p.Y1, p.B, p.Q, p.Y2}),
-                  (std::array{c.pair.A, c.pair.K, c.pair.Y1, c.pair.B, c.pair.Q, c.pair.Y2}));
+        EXPECT_EQ(valuesOf(result), c.values);
         EXPECT_EQ(prompts.substr(prompts.size() - 29), " Enter The Value For Y2 ; = \n");
     }
 }
@@ -104,7 +122,7 @@ TEST(ReadEquationPair, SixNumbersBeforeTheFailureAreRead) {
     std::string prompts;
     const cramer::EquationInput result = readFrom(input, prompts);
     EXPECT_FALSE(result.failure.has_value());
-    EXPECT_EQ(result.pair.Y2, 6.0);
+    EXPECT_EQ(result.numbers.Y2().value, 6.0);
 }
 
 struct NextCase {
@@ -132,7 +150,54 @@ TEST(ReadEquationPair, TheWordAfterTheQuoteOnItsLine) {
             std::string prompts;
             const cramer::EquationInput result = readFrom(input, prompts);
             ASSERT_TRUE(result.failure.has_value());
-            EXPECT_EQ(result.failure->typed.next, c.next);
+            EXPECT_EQ(quoteOf(*result.failure).next, c.next);
+        }
+    }
+}
+
+// The first failure is one kind with its own data: a number run into text
+// is the number read (its place, its bytes as typed, its double), and the
+// reading goes on; a number not read stops it.
+TEST(ReadEquationPair, TheFirstFailureAndItsKind) {
+    const std::string kept(cramer::BlockInputBuffer::keptSinceMark, '3');
+    const std::string longNumber = kept + "333333333333x";
+    const struct {
+        const char* text;
+        std::size_t place;
+        const char* quoted;  // the quote of what was typed there
+        const char* typed;   // a number run into text: its own bytes; else nullptr
+        bool typedCut;
+        std::size_t unreadFrom;
+    } cases[] = {
+        {"2,5 3 4 5 6 7", 0, ",5", "2", false, 1},
+        {"1 2 3 4 5 -6.5e1x", 5, "x", "-6.5e1", false, 6},
+        {longNumber.c_str(), 0, "x", kept.c_str(), true, 1},
+        {"1 x 3", 1, "x", nullptr, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        StringBlockBuffer input(c.text, 0);
+        std::string prompts;
+        const cramer::EquationInput result = readFrom(input, prompts);
+        ASSERT_TRUE(result.failure.has_value());
+        EXPECT_EQ(result.failure->place, c.place);
+        EXPECT_EQ(quoteOf(*result.failure).bytes, c.quoted);
+        EXPECT_EQ(result.unreadFrom, c.unreadFrom);
+        const auto* runInto = std::get_if<cramer::InputFailure::RunInto>(&result.failure->kind);
+        ASSERT_EQ(runInto != nullptr, c.typed != nullptr);
+        if (runInto != nullptr) {
+            const cramer::TypedNumber& number = runInto->number;
+            EXPECT_EQ(number.place, c.place);
+            EXPECT_EQ(number.typed.view(), c.typed);
+            EXPECT_EQ(number.typed.cut, c.typedCut);
+            EXPECT_EQ(number.value, result.numbers.all[c.place].value);
+            if (!c.typedCut) {
+                EXPECT_EQ(number.value,
+                          std::strtod(std::string(number.typed.view()).c_str(), nullptr));
+            }
+        } else {
+            EXPECT_EQ(std::get<cramer::InputFailure::Unreadable>(result.failure->kind).reason,
+                      cramer::ScanFailure::notANumber);
         }
     }
 }

@@ -229,9 +229,9 @@ struct OfferCase {
 TEST(CheckedHint, AnOfferIsReadBackByTheScanner) {
     using cramer::slip::OfferCheck;
     const OfferCase cases[] = {
-        {"1000", "1000", OfferCheck::typed},
-        {"1 00 000", "1 00 000", OfferCheck::typed},
-        {"-2.5e-1", "-.25", OfferCheck::typed},
+        {"1000", "1000", OfferCheck::asMeant},
+        {"1 00 000", "1 00 000", OfferCheck::asMeant},
+        {"-2.5e-1", "-.25", OfferCheck::asMeant},
         {"1e999", "1e999", OfferCheck::tooLarge},
         {"-1e400", "-1e400", OfferCheck::tooLarge},
         {"1e-400", "1e-400", OfferCheck::tooSmall},
@@ -241,7 +241,7 @@ TEST(CheckedHint, AnOfferIsReadBackByTheScanner) {
         {"0.5", "0.25", OfferCheck::notAsMeant},  // another value
         {"1-2", "1-2", OfferCheck::notAsMeant},   // run into a sign
         {"1 2", "1", OfferCheck::notAsMeant},     // more numbers than meant
-        {"1.", "1", OfferCheck::typed},
+        {"1.", "1", OfferCheck::asMeant},
     };
     for (const OfferCase& c : cases) {
         cramer::slip::Offer offer{c.text, cramer::slip::offerOf(c.meant).values, true, {}};
@@ -256,7 +256,7 @@ TEST(CheckedHint, AnOfferIsReadBackByTheScanner) {
     };
     EXPECT_EQ(rounded("2.22507e-308", {"2.225074e-308"}), OfferCheck::notAsMeant);
     EXPECT_EQ(rounded("1.79769e308", {"1.7976935e308"}), OfferCheck::tooLarge);
-    EXPECT_EQ(rounded("0.333333", {"3.33e-1", "3.34e-1"}), OfferCheck::typed);
+    EXPECT_EQ(rounded("0.333333", {"3.33e-1", "3.34e-1"}), OfferCheck::asMeant);
     EXPECT_EQ(rounded("2.22507e-308", {"2.2250738e-308", "2.2250739e-308"}),
               OfferCheck::notAsMeant);  // the value lies on both sides of the smallest normal
     EXPECT_EQ(rounded("1e-400", {"1e-400", "2e-400"}), OfferCheck::tooSmall);

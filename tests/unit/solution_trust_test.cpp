@@ -7,7 +7,7 @@
 
 #include "solver/cramer.hpp"
 #include "solver/solution_trust.hpp"
-#include "string_block_buffer.hpp"
+#include "typed_numbers.hpp"
 
 namespace {
 
@@ -165,22 +165,9 @@ TEST(SolutionTrust, Cause) {
             testing::PrintToString((c.typed[0] + " " + c.typed[1] + " " + c.typed[2] + " / " +
                                     c.typed[3] + " " + c.typed[4] + " " + c.typed[5])
                                        .substr(0, 120)));
-        cramer::EquationPair pair;
-        cramer::TypedPair typed;
-        const auto read = [&](std::size_t i, double cramer::EquationPair::*field,
-                              cramer::TypedDecimal cramer::TypedPair::*held) {
-            const cramer::ScannedNumber number = StringInput(c.typed[i]).scan();
-            pair.*field = number.value;
-            typed.*held = number.typed;
-        };
-        read(0, &cramer::EquationPair::A, &cramer::TypedPair::A);
-        read(1, &cramer::EquationPair::K, &cramer::TypedPair::K);
-        read(2, &cramer::EquationPair::Y1, &cramer::TypedPair::Y1);
-        read(3, &cramer::EquationPair::B, &cramer::TypedPair::B);
-        read(4, &cramer::EquationPair::Q, &cramer::TypedPair::Q);
-        read(5, &cramer::EquationPair::Y2, &cramer::TypedPair::Y2);
+        const cramer::TypedNumbers numbers = typedNumbers(c.typed);
         const cramer::Verdict check =
-            cramer::checkSolution(pair, typed, cramer::solveByCramer(pair));
+            cramer::checkSolution(numbers, cramer::solveByCramer(cramer::EquationPair(numbers)));
         EXPECT_EQ(check.cause, c.cause);
         if (c.operation == nullptr) {
             EXPECT_EQ(check.range.operation, nullptr);

@@ -8,28 +8,16 @@
 
 #include "solver/exact_solution.hpp"
 #include "solver/zero_determinant.hpp"
-#include "string_block_buffer.hpp"
+#include "typed_numbers.hpp"
 
 namespace {
 
 using cramer::ZeroDeterminant;
 using Shape = ZeroDeterminant::Shape;
 
-cramer::TypedPair typedPair(const std::array<const char*, 6>& text) {
-    const auto read = [](const char* number) { return StringInput(number).scan().typed; };
-    cramer::TypedPair typed;
-    typed.A = read(text[0]);
-    typed.K = read(text[1]);
-    typed.Y1 = read(text[2]);
-    typed.B = read(text[3]);
-    typed.Q = read(text[4]);
-    typed.Y2 = read(text[5]);
-    return typed;
-}
-
 TEST(ZeroDeterminant, Classified) {
     const struct {
-        std::array<const char*, 6> typed;  // A K Y1 B Q Y2
+        std::array<std::string, 6> typed;  // A K Y1 B Q Y2
         bool solvable;
         Shape shape;
         double factor;  // for a multiple; 0 for none
@@ -55,10 +43,10 @@ TEST(ZeroDeterminant, Classified) {
         {{"0", "0", "0", "0", "-4", "2"}, true, Shape::firstZero, 0, true, true, false, -0.5},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::string(c.typed[0]) + " " + c.typed[1] + " " +
-                                            c.typed[2] + " / " + c.typed[3] + " " + c.typed[4] +
-                                            " " + c.typed[5]));
-        const cramer::TypedPair typed = typedPair(c.typed);
+        SCOPED_TRACE(testing::PrintToString(c.typed[0] + " " + c.typed[1] + " " + c.typed[2] +
+                                            " / " + c.typed[3] + " " + c.typed[4] + " " +
+                                            c.typed[5]));
+        const cramer::TypedNumbers typed = typedNumbers(c.typed);
         const cramer::ExactSolution exact = cramer::solveExactly(typed);
         ASSERT_TRUE(exact.known);
         ASSERT_TRUE(exact.det.isZero());
@@ -87,7 +75,7 @@ TEST(ZeroDeterminant, QuotientsOfNumbersNotHeld) {
     const std::string q = "2.5";
     {
         // 0·x + K·y = 1, 0·x + 2.5·y = 3: the factor 2.5 / K, about 2.5.
-        const cramer::TypedPair typed = typedPair({"0", past.c_str(), "1", "0", q.c_str(), "3"});
+        const cramer::TypedNumbers typed = typedNumbers({"0", past, "1", "0", q, "3"});
         const ZeroDeterminant zero = cramer::classifyZeroDeterminant(typed, false);
         EXPECT_FALSE(zero.solvable);
         EXPECT_EQ(zero.shape, Shape::multiple);
@@ -97,7 +85,7 @@ TEST(ZeroDeterminant, QuotientsOfNumbersNotHeld) {
     {
         // 0 = 0, then 0·x + 2.5·y = Y2, Y2 past the kept digits: every x,
         // with y about 0.4.
-        const cramer::TypedPair typed = typedPair({"0", "0", "0", "0", q.c_str(), past.c_str()});
+        const cramer::TypedNumbers typed = typedNumbers({"0", "0", "0", "0", q, past});
         const ZeroDeterminant zero = cramer::classifyZeroDeterminant(typed, true);
         EXPECT_TRUE(zero.solvable);
         EXPECT_EQ(zero.shape, Shape::firstZero);
@@ -107,7 +95,7 @@ TEST(ZeroDeterminant, QuotientsOfNumbersNotHeld) {
     }
     {
         // K·y = 0 and Q·y = 0: y = 0 exactly, whatever K.
-        const cramer::TypedPair typed = typedPair({"0", past.c_str(), "0", "0", q.c_str(), "0"});
+        const cramer::TypedNumbers typed = typedNumbers({"0", past, "0", "0", q, "0"});
         const ZeroDeterminant zero = cramer::classifyZeroDeterminant(typed, true);
         EXPECT_TRUE(zero.xFree);
         EXPECT_TRUE(zero.value.nearest.isZero());

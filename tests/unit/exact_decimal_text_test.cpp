@@ -3,18 +3,18 @@
 
 #include <string>
 
-#include "input/typed_decimal.hpp"
+#include "input/exact_decimal.hpp"
 #include "long_numbers.hpp"
-#include "message/typed_number_text.hpp"
+#include "message/exact_decimal_text.hpp"
 #include "string_block_buffer.hpp"
 
 namespace {
 
-using cramer::TypedDecimal;
+using cramer::ExactDecimal;
 
-TypedDecimal typed(const std::string& text) { return StringInput(text).scan().typed; }
+ExactDecimal typed(const std::string& text) { return StringInput(text).scan().decimal; }
 
-TEST(TypedNumberText, EveryDigitTyped) {
+TEST(ExactDecimalText, EveryDigitTyped) {
     const struct {
         std::string text;
         std::string written;
@@ -42,9 +42,9 @@ TEST(TypedNumberText, EveryDigitTyped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
-        EXPECT_EQ(cramer::TypedNumberText(typed(c.text)).view(), c.written);
+        EXPECT_EQ(cramer::ExactDecimalText(typed(c.text)).view(), c.written);
     }
-    EXPECT_EQ(cramer::TypedNumberText(typed("-2.5"), true).view(), "2.5");
+    EXPECT_EQ(cramer::ExactDecimalText(typed("-2.5"), true).view(), "2.5");
 }
 
 }  // namespace

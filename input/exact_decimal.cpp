@@ -1,4 +1,4 @@
-#include "input/typed_decimal.hpp"
+#include "input/exact_decimal.hpp"
 
 #include <charconv>
 
@@ -18,9 +18,9 @@ std::uint64_t oddPart(std::uint64_t n) {
 
 }  // namespace
 
-TypedDecimal::TypedDecimal() = default;  // defaulted here, so never zero-filled first
+ExactDecimal::ExactDecimal() = default;  // defaulted here, so never zero-filled first
 
-char* TypedDecimal::writeDigits(char* out) const {
+char* ExactDecimal::writeDigits(char* out) const {
     if (longCount == 0) {
         return std::to_chars(out, out + maxDigits, digits).ptr;
     }
@@ -36,7 +36,7 @@ char* TypedDecimal::writeDigits(char* out) const {
     return out;
 }
 
-int TypedDecimal::cutUnitExponent() const {
+int ExactDecimal::cutUnitExponent() const {
     std::size_t count = longCount;
     for (std::uint64_t rest = digits; rest != 0; rest /= 10) {
         ++count;
@@ -46,17 +46,17 @@ int TypedDecimal::cutUnitExponent() const {
     return exponent + static_cast<int>(count) - static_cast<int>(maxDigits);
 }
 
-bool exactInBinary(const TypedDecimal& typed) {
-    if (!typed.known || typed.longCount != 0) {
+bool exactInBinary(const ExactDecimal& decimal) {
+    if (!decimal.known || decimal.longCount != 0) {
         return false;
     }
-    if (typed.digits == 0) {
+    if (decimal.digits == 0) {
         return true;
     }
-    std::uint64_t odd = oddPart(typed.digits);
-    if (typed.exponent >= 0) {
+    std::uint64_t odd = oddPart(decimal.digits);
+    if (decimal.exponent >= 0) {
         // digits * 10^e = digits * 5^e * 2^e: the odd part is odd(digits) * 5^e.
-        for (int i = 0; i < typed.exponent; ++i) {
+        for (int i = 0; i < decimal.exponent; ++i) {
             if (odd > (significandLimit - 1) / 5) {
                 return false;  // odd * 5 would have 54 bits
             }
@@ -65,7 +65,7 @@ bool exactInBinary(const TypedDecimal& typed) {
         return odd < significandLimit;
     }
     // digits / 10^n = (digits / 5^n) / 2^n: 5^n must divide the digits.
-    for (int i = 0; i < -typed.exponent; ++i) {
+    for (int i = 0; i < -decimal.exponent; ++i) {
         if (odd % 5 != 0) {
             return false;
         }

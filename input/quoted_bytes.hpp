@@ -10,7 +10,7 @@ namespace cramer {
 // What was typed, for a message to quote: the bytes from where a number
 // started (or from where a number ended, for what ran into it) up to the
 // next white space, at most maxBytes of them.
-struct TypedText {
+struct QuotedBytes {
     static constexpr std::size_t maxBytes = 40;
 
     std::string bytes;
@@ -26,7 +26,7 @@ struct TypedText {
 
 // The characters that the failed read took, then those that follow them,
 // up to the first white space. Both come from what was already read.
-TypedText typedText(std::string_view taken, std::string_view following);
+QuotedBytes quotedBytes(std::string_view taken, std::string_view following);
 
 // The same, with what follows read on from input (without taking it) as
 // far as the quote needs and no further: until it holds white space, or
@@ -37,6 +37,6 @@ TypedText typedText(std::string_view taken, std::string_view following);
 // block, in a pipe's separate writes), the quote and next are those that
 // the same bytes give in one piece. At a terminal a read waits only where
 // a line was handed over without its end (Ctrl+D part-way through a line).
-TypedText readTypedText(std::string_view taken, BlockInputBuffer& input);
+QuotedBytes readQuotedBytes(std::string_view taken, BlockInputBuffer& input);
 
 }  // namespace cramer

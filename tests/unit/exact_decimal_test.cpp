@@ -5,17 +5,17 @@
 #include <cstdint>
 #include <string>
 
-#include "input/typed_decimal.hpp"
+#include "input/exact_decimal.hpp"
 #include "long_numbers.hpp"
 #include "string_block_buffer.hpp"
 
 namespace {
 
-using cramer::TypedDecimal;
+using cramer::ExactDecimal;
 
-TypedDecimal typed(const std::string& text) { return StringInput(text).scan().typed; }
+ExactDecimal typed(const std::string& text) { return StringInput(text).scan().decimal; }
 
-TEST(TypedDecimal, WhatTheScannerHolds) {
+TEST(ExactDecimal, WhatTheScannerHolds) {
     const struct {
         const char* text;
         bool known;
@@ -47,7 +47,7 @@ TEST(TypedDecimal, WhatTheScannerHolds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const TypedDecimal t = typed(c.text);
+        const ExactDecimal t = typed(c.text);
         EXPECT_EQ(t.known, c.known);
         if (c.known) {
             EXPECT_EQ(t.negative, c.negative);
@@ -58,8 +58,8 @@ TEST(TypedDecimal, WhatTheScannerHolds) {
     }
 }
 
-std::string digitsOf(const TypedDecimal& t) {
-    std::string digits(TypedDecimal::maxDigits, '0');
+std::string digitsOf(const ExactDecimal& t) {
+    std::string digits(ExactDecimal::maxDigits, '0');
     digits.resize(static_cast<std::size_t>(t.writeDigits(digits.data()) - digits.data()));
     return digits;
 }
@@ -67,7 +67,7 @@ std::string digitsOf(const TypedDecimal& t) {
 // Past 19 digits, every digit up to the 800th is held, nine to a chunk;
 // a number with a non-zero digit after them is not, and keeps them all
 // the same, with the power of ten of the 800th.
-TEST(TypedDecimal, LongNumbersHeldToTheLastKeptDigit) {
+TEST(ExactDecimal, LongNumbersHeldToTheLastKeptDigit) {
     const struct {
         std::string text;
         bool known;
@@ -90,11 +90,11 @@ TEST(TypedDecimal, LongNumbersHeldToTheLastKeptDigit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
-        const TypedDecimal t = typed(c.text);
+        const ExactDecimal t = typed(c.text);
         ASSERT_EQ(t.known, c.known);
         EXPECT_EQ(digitsOf(t), c.digits);
         EXPECT_EQ(t.exponent, c.exponent);
-        EXPECT_EQ(t.longCount == 0, c.digits.size() <= TypedDecimal::wordDigits);
+        EXPECT_EQ(t.longCount == 0, c.digits.size() <= ExactDecimal::wordDigits);
         if (!c.known) {
             EXPECT_EQ(t.cutUnitExponent(), c.cutUnitExponent);
         }

@@ -1,4 +1,4 @@
-#include "input/typed_text.hpp"
+#include "input/quoted_bytes.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -9,8 +9,8 @@
 namespace cramer {
 
 // One byte past the quote tells that it was cut.
-static_assert(BlockInputBuffer::keptSinceMark > TypedText::maxBytes);
-static_assert(BlockInputBuffer::maxReadOn > TypedText::maxBytes);
+static_assert(BlockInputBuffer::keptSinceMark > QuotedBytes::maxBytes);
+static_assert(BlockInputBuffer::maxReadOn > QuotedBytes::maxBytes);
 
 namespace {
 
@@ -18,7 +18,7 @@ bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The text after the quote on its line (TypedText::next), from following,
+// The text after the quote on its line (QuotedBytes::next), from following,
 // what came after the characters taken: none while that is not known from
 // the first maxReadOn characters of following and more may come (ended:
 // the input ends after following).
@@ -42,18 +42,18 @@ std::optional<std::string> nextOnLine(std::string_view following, bool ended) {
     if (end == window.size() && !(ended && window.size() == following.size())) {
         return all ? std::optional<std::string>("") : std::nullopt;
     }
-    return end - start > TypedText::maxBytes ? std::string()
-                                             : std::string(window.substr(start, end - start));
+    return end - start > QuotedBytes::maxBytes ? std::string()
+                                               : std::string(window.substr(start, end - start));
 }
 
 }  // namespace
 
-TypedText typedText(std::string_view taken, std::string_view following) {
-    TypedText typed;
+QuotedBytes quotedBytes(std::string_view taken, std::string_view following) {
+    QuotedBytes quote;
     for (const std::string_view part : {taken, following}) {
         const auto count = static_cast<std::size_t>(
             std::find_if(part.begin(), part.end(), isWhiteSpace) - part.begin());
-        std::size_t room = TypedText::maxBytes - typed.bytes.size();
+        std::size_t room = QuotedBytes::maxBytes - quote.bytes.size();
         if (count > room) {
             // A cut never falls inside a UTF-8 character: it moves back to
             // the character's first byte (a character has at most three more).
@@ -61,39 +61,39 @@ TypedText typedText(std::string_view taken, std::string_view following) {
                 --room;
             }
         }
-        typed.bytes.append(part.substr(0, std::min(count, room)));
+        quote.bytes.append(part.substr(0, std::min(count, room)));
         if (count > room) {
-            typed.cut = true;
-            return typed;
+            quote.cut = true;
+            return quote;
         }
         if (count < part.size()) {
-            return typed;  // white space ends it
+            return quote;  // white space ends it
         }
     }
-    return typed;
+    return quote;
 }
 
-TypedText readTypedText(std::string_view taken, BlockInputBuffer& input) {
+QuotedBytes readQuotedBytes(std::string_view taken, BlockInputBuffer& input) {
     // The byte at maxBytes decides the cut; the cut moves back over the
     // bytes before it, which are already there.
     const std::size_t needed =
-        taken.size() > TypedText::maxBytes ? 0 : TypedText::maxBytes + 1 - taken.size();
+        taken.size() > QuotedBytes::maxBytes ? 0 : QuotedBytes::maxBytes + 1 - taken.size();
     std::string_view following = input.unread();
     while (std::none_of(following.begin(), following.end(), isWhiteSpace) && input.readOn(needed)) {
         following = input.unread();
     }
-    TypedText typed = typedText(taken, following);
-    if (typed.cut) {
-        return typed;
+    QuotedBytes quote = quotedBytes(taken, following);
+    if (quote.cut) {
+        return quote;
     }
     for (;;) {
         if (std::optional<std::string> next = nextOnLine(input.unread(), false)) {
-            typed.next = std::move(*next);
-            return typed;
+            quote.next = std::move(*next);
+            return quote;
         }
         if (!input.readOn(BlockInputBuffer::maxReadOn)) {  // the input ends
-            typed.next = nextOnLine(input.unread(), true).value_or(std::string());
-            return typed;
+            quote.next = nextOnLine(input.unread(), true).value_or(std::string());
+            return quote;
         }
     }
 }

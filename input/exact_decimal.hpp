@@ -6,13 +6,13 @@
 
 namespace cramer {
 
-// A number exactly as it was typed, when every significant digit of it is
+// The exact decimal of a number read, when every significant digit of it is
 // held: (negative ? -1 : 1) * digits * 10^exponent, with no trailing zero
 // in digits; digits is 0 for zero. A number with a non-zero digit past the
 // kept ones is not held (known is false): the digits are then its first
 // maxDigits, and its magnitude lies strictly between theirs and theirs
 // plus one unit of the last of them (cutUnitExponent).
-struct TypedDecimal {
+struct ExactDecimal {
     // Every digit the scanner keeps: a number with a non-zero digit past
     // these is not held.
     static constexpr std::size_t maxDigits = 800;
@@ -31,11 +31,11 @@ struct TypedDecimal {
     std::size_t longCount = 0;  // the number of digits; 0 when digits holds them
     std::array<std::uint32_t, maxChunks> longChunks;  // written before read
 
-    // Leaves longChunks as they are, even for TypedDecimal{}: a number of
+    // Leaves longChunks as they are, even for ExactDecimal{}: a number of
     // few digits never pays for clearing them.
-    TypedDecimal();
+    ExactDecimal();
 
-    // Zero as typed. A number not held is never zero, though a TypedDecimal
+    // Zero as typed. A number not held is never zero, though an ExactDecimal
     // of nothing read is.
     [[nodiscard]] bool isZero() const { return digits == 0 && longCount == 0; }
     [[nodiscard]] std::size_t chunkCount() const {
@@ -49,20 +49,10 @@ struct TypedDecimal {
     [[nodiscard]] int cutUnitExponent() const;
 };
 
-// The six coefficients as typed, beside the doubles that stand for them.
-struct TypedPair {
-    TypedDecimal A;
-    TypedDecimal K;
-    TypedDecimal Y1;
-    TypedDecimal B;
-    TypedDecimal Q;
-    TypedDecimal Y2;
-};
-
 // Whether the number, read as a double in the normal range, is that double
 // exactly: false when it is not, when it is not known, and when it has more
 // than 19 digits (not looked at: a double is never taken for such a number
 // exactly, which can only widen a bound).
-bool exactInBinary(const TypedDecimal& typed);
+bool exactInBinary(const ExactDecimal& decimal);
 
 }  // namespace cramer

@@ -1,4 +1,4 @@
-#include "hint/typed_slip.hpp"
+#include "hint/slip_reading.hpp"
 
 #include <algorithm>
 #include <array>
@@ -49,48 +49,48 @@ void nameOnce(std::vector<NamedCharacter>& named, const NamedCharacter& characte
 class SlipReader {
 public:
     explicit SlipReader(const SlipPlace& place) {
-        typed_.number = place.number;
-        typed_.afterNumber = place.afterNumber;
-        typed_.name = place.name;
-        typed_.next = place.next;
-        typed_.text = place.afterNumber ? std::string(place.number) : std::string();
+        reading_.number = place.number;
+        reading_.afterNumber = place.afterNumber;
+        reading_.name = place.name;
+        reading_.next = place.next;
+        reading_.text = place.afterNumber ? std::string(place.number) : std::string();
     }
 
     // One character, its bytes and what follows it.
     void read(const Utf8Decoding& decoded, std::string_view character, std::string_view after) {
         if (decoded.form != Utf8Decoding::Form::valid) {
-            typed_.text += otherMark;
-            nameOnce(typed_.others, NamedCharacter{std::nullopt, 0, character, false});
+            reading_.text += otherMark;
+            nameOnce(reading_.others, NamedCharacter{std::nullopt, 0, character, false});
         } else if (decoded.value < 0x80) {
             readAscii(decoded.value, character);
         } else if (const std::optional<VulgarFraction> fraction = vulgarFraction(decoded.value)) {
-            typed_.text += fractionMark;
-            typed_.fraction = *fraction;
-            ++typed_.fractions;
+            reading_.text += fractionMark;
+            reading_.fraction = *fraction;
+            ++reading_.fractions;
         } else if (const std::optional<LookAlike> look = lookAlike(decoded.value)) {
             readLookAlike(*look, NamedCharacter{look, decoded.value, character}, after);
         } else {
-            typed_.text += otherMark;
-            nameOnce(typed_.others, NamedCharacter{std::nullopt, decoded.value, character});
+            reading_.text += otherMark;
+            nameOnce(reading_.others, NamedCharacter{std::nullopt, decoded.value, character});
         }
     }
 
-    Typed finish(std::string_view rest) && {
-        typed_.rest = rest;
-        const std::string_view text = typed_.text;
-        typed_.invisibleInside =
+    SlipReading finish(std::string_view rest) && {
+        reading_.rest = rest;
+        const std::string_view text = reading_.text;
+        reading_.invisibleInside =
             std::any_of(leftOut_.begin(), leftOut_.end(), [text](std::size_t at) {
                 return at > 0 && holdsDigitOrPoint(text, at - 1) && holdsDigitOrPoint(text, at);
             });
-        return std::move(typed_);
+        return std::move(reading_);
     }
 
 private:
     void readAscii(char32_t value, std::string_view character) {
         const bool control = value < 0x20 || value == 0x7F;  // never a mark's stand-in
-        typed_.text += control ? otherMark : static_cast<char>(value);
+        reading_.text += control ? otherMark : static_cast<char>(value);
         if (control) {
-            nameOnce(typed_.others, NamedCharacter{std::nullopt, value, character});
+            nameOnce(reading_.others, NamedCharacter{std::nullopt, value, character});
         }
         inPower_ = false;
     }
@@ -112,7 +112,7 @@ private:
         inPower_ = false;
         readStandIn(look);
         const bool sign = look.kind == Kind::slash || look.kind == Kind::times;
-        nameOnce(sign ? typed_.operators : typed_.named, character);
+        nameOnce(sign ? reading_.operators : reading_.named, character);
     }
 
     static bool superscriptDigitStarts(std::string_view text) {
@@ -128,40 +128,40 @@ private:
     // A superscript digit (0 to 9) or sign: "^" before the first of a run.
     void readPower(int value) {
         if (!inPower_) {
-            typed_.text += '^';
+            reading_.text += '^';
             inPower_ = true;
         }
-        typed_.text += value == LookAlike::superscriptMinus  ? '-'
-                       : value == LookAlike::superscriptPlus ? '+'
-                                                             : static_cast<char>('0' + value);
+        reading_.text += value == LookAlike::superscriptMinus  ? '-'
+                         : value == LookAlike::superscriptPlus ? '+'
+                                                               : static_cast<char>('0' + value);
     }
 
     // The ASCII that a look-alike stands for; an invisible character is left out.
     void readStandIn(const LookAlike& look) {
         switch (look.kind) {
-            case Kind::minus: typed_.text += '-'; break;
-            case Kind::plus: typed_.text += '+'; break;
-            case Kind::digit: typed_.text += static_cast<char>('0' + look.value); break;
-            case Kind::point: typed_.text += '.'; break;
-            case Kind::slash: typed_.text += '/'; break;
-            case Kind::times: typed_.text += '*'; break;
-            case Kind::space: typed_.text += spaceMark; break;
+            case Kind::minus: reading_.text += '-'; break;
+            case Kind::plus: reading_.text += '+'; break;
+            case Kind::digit: reading_.text += static_cast<char>('0' + look.value); break;
+            case Kind::point: reading_.text += '.'; break;
+            case Kind::slash: reading_.text += '/'; break;
+            case Kind::times: reading_.text += '*'; break;
+            case Kind::space: reading_.text += spaceMark; break;
             case Kind::invisible:
-                typed_.invisible = true;
-                leftOut_.push_back(typed_.text.size());
+                reading_.invisible = true;
+                leftOut_.push_back(reading_.text.size());
                 break;
             case Kind::superscript: break;
         }
     }
 
-    Typed typed_;
+    SlipReading reading_;
     std::vector<std::size_t> leftOut_;  // where in text an invisible character was
     bool inPower_ = false;              // within superscripts that follow a number
 };
 
 }  // namespace
 
-Typed readTyped(std::string_view typed, const SlipPlace& place) {
+SlipReading readSlip(std::string_view typed, const SlipPlace& place) {
     SlipReader reader(place);
     for (std::string_view bytes = typed; !bytes.empty();) {
         const Utf8Decoding decoded = decodeUtf8(bytes);

@@ -1,4 +1,4 @@
-#include "message/typed_number_text.hpp"
+#include "message/exact_decimal_text.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -6,19 +6,19 @@
 
 namespace cramer {
 
-TypedNumberText::TypedNumberText(const TypedDecimal& typed, bool magnitude) {
+ExactDecimalText::ExactDecimalText(const ExactDecimal& decimal, bool magnitude) {
     char* out = text_.data();
-    if (typed.isZero()) {
+    if (decimal.isZero()) {
         *out++ = '0';
         size_ = 1;
         return;
     }
-    if (typed.negative && !magnitude) {
+    if (decimal.negative && !magnitude) {
         *out++ = '-';
     }
-    std::array<char, TypedDecimal::maxDigits> digits;
-    const auto count = static_cast<std::size_t>(typed.writeDigits(digits.data()) - digits.data());
-    const int first = typed.exponent + static_cast<int>(count) - 1;  // the first digit's power
+    std::array<char, ExactDecimal::maxDigits> digits;
+    const auto count = static_cast<std::size_t>(decimal.writeDigits(digits.data()) - digits.data());
+    const int first = decimal.exponent + static_cast<int>(count) - 1;  // the first digit's power
     const int fixedBelow = std::max(static_cast<int>(count), 6);
     if (first >= 0 && first < fixedBelow) {
         // Fixed, with the point after digit first + 1.

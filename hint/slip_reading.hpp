@@ -36,13 +36,14 @@ struct NamedCharacter {
     bool valid = true;  // false: bytes that are not UTF-8
 };
 
-struct Typed {
+// The slip reading: what was typed, read as the rules read it.
+struct SlipReading {
     std::string text;         // as the rules read it
     std::string_view rest;    // the quote: what followed the number, as typed
     std::string_view number;  // the number's own text, for a slip after one
     bool afterNumber = false;
     std::string_view name;      // of the number there: "A", "Y1"; empty when not known
-    std::string_view next;      // what follows the quote on its line (TypedText::next)
+    std::string_view next;      // what follows the quote on its line (QuotedBytes::next)
     VulgarFraction fraction{};  // the fraction character, where fractionMark stands
     int fractions = 0;
     bool invisible = false;  // a character that cannot be seen was left out
@@ -60,6 +61,6 @@ struct Typed {
 // "U+2212": how a message names a character it does not show.
 std::string codePoint(char32_t value);
 // What was typed at this place, read as the rules read it.
-Typed readTyped(std::string_view typed, const SlipPlace& place);
+SlipReading readSlip(std::string_view typed, const SlipPlace& place);
 
 }  // namespace cramer::slip
