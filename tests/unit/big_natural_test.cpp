@@ -42,6 +42,8 @@ struct BigNaturalWords {
 
 }  // namespace cramer
 
+namespace big_natural_test {
+
 namespace {
 
 using cramer::BigNatural;
@@ -579,3 +581,5 @@ TEST(BigNatural, CapacityEdge) {
 }
 
 }  // namespace
+
+}  // namespace big_natural_test

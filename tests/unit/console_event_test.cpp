@@ -2,6 +2,8 @@
 
 #include "console/console_event_windows.hpp"
 
+namespace console_event_test {
+
 namespace {
 
 INPUT_RECORD keyEvent(bool down, WORD virtualKey, char character) {
@@ -53,3 +55,5 @@ TEST(EndsKeyWait, EventsTable) {
 }
 
 }  // namespace
+
+}  // namespace console_event_test

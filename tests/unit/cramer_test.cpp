@@ -6,6 +6,8 @@
 
 #include "solver/cramer.hpp"
 
+namespace cramer_test {
+
 namespace {
 
 using cramer::CramerSolution;
@@ -74,3 +76,5 @@ TEST(SolveByCramer, RoundsEachProductOnItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace cramer_test

@@ -10,6 +10,8 @@
 #include "solver/difference_bound.hpp"
 #include "string_block_buffer.hpp"
 
+namespace difference_bound_test {
+
 namespace {
 
 struct Scanned {
@@ -100,3 +102,5 @@ TEST(DifferenceBound, ZeroAndComputedZero) {
 }
 
 }  // namespace
+
+}  // namespace difference_bound_test

@@ -9,6 +9,8 @@
 #include "long_numbers.hpp"
 #include "string_block_buffer.hpp"
 
+namespace exact_decimal_test {
+
 namespace {
 
 using cramer::ExactDecimal;
@@ -105,3 +107,5 @@ TEST(ExactDecimal, LongNumbersHeldToTheLastKeptDigit) {
 // stretched to them, 0 never signed.
 
 }  // namespace
+
+}  // namespace exact_decimal_test

@@ -8,6 +8,8 @@
 #include "message/exact_decimal_text.hpp"
 #include "string_block_buffer.hpp"
 
+namespace exact_decimal_text_test {
+
 namespace {
 
 using cramer::ExactDecimal;
@@ -48,3 +50,5 @@ TEST(ExactDecimalText, EveryDigitTyped) {
 }
 
 }  // namespace
+
+}  // namespace exact_decimal_text_test

@@ -11,6 +11,8 @@
 #include "solver/exact_solution.hpp"
 #include "string_block_buffer.hpp"
 
+namespace exact_solution_test {
+
 namespace {
 
 using cramer::BigDecimal;
@@ -200,3 +202,5 @@ TEST(SixDigitNotation, ExactValuesReadAsWriteNumberWritesThem) {
 }
 
 }  // namespace
+
+}  // namespace exact_solution_test

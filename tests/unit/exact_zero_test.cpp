@@ -8,6 +8,8 @@
 #include "solver/exact_zero.hpp"
 #include "string_block_buffer.hpp"
 
+namespace exact_zero_test {
+
 namespace {
 
 using cramer::ExactDecimal;
@@ -128,3 +130,5 @@ TEST(ExactZero, PastTheKeptDigits) {
 }
 
 }  // namespace
+
+}  // namespace exact_zero_test

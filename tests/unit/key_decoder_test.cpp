@@ -4,6 +4,8 @@
 
 #include "console/key_decoder.hpp"
 
+namespace key_decoder_test {
+
 namespace {
 
 struct Case {
@@ -99,3 +101,5 @@ TEST(KeystrokeLength, KeystrokesTable) {
 }
 
 }  // namespace
+
+}  // namespace key_decoder_test

@@ -6,6 +6,8 @@
 #include "input/number_grammar.hpp"
 #include "input/read_back.hpp"
 
+namespace number_grammar_test {
+
 namespace {
 
 struct Case {
@@ -37,3 +39,5 @@ TEST(NumberGrammar, ReadsWhatTheScannerReads) {
 }
 
 }  // namespace
+
+}  // namespace number_grammar_test

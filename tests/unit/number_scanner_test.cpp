@@ -8,6 +8,8 @@
 #include "standard_extraction.hpp"
 #include "string_block_buffer.hpp"
 
+namespace number_scanner_test {
+
 namespace {
 
 using cramer::ScanFailure;
@@ -171,3 +173,5 @@ TEST(NumberScanner, DecidesTheSmallestNormalExactly) {
 }
 
 }  // namespace
+
+}  // namespace number_scanner_test

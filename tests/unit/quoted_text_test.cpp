@@ -11,6 +11,8 @@
 #include "text/quoting_table.hpp"
 #include "unicode_data.hpp"
 
+namespace quoted_text_test {
+
 namespace {
 
 using cramer::quoteTyped;
@@ -153,3 +155,5 @@ TEST(QuoteTyped, CutIsMarked) {
 }
 
 }  // namespace
+
+}  // namespace quoted_text_test

@@ -7,6 +7,8 @@
 
 #include "solver/quotient_vouching.hpp"
 
+namespace quotient_vouching_test {
+
 namespace {
 
 using cramer::DifferenceBound;
@@ -63,3 +65,5 @@ TEST(QuotientVouching, AtTheEdgeOfEachPart) {
 }
 
 }  // namespace
+
+}  // namespace quotient_vouching_test

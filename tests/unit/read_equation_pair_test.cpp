@@ -17,6 +17,8 @@
 #include "stdout_capture.hpp"
 #include "string_block_buffer.hpp"
 
+namespace read_equation_pair_test {
+
 namespace {
 
 // Gives its text in one block, then fails the next read with EIO, and
@@ -201,3 +203,5 @@ TEST(ReadEquationPair, TheFirstFailureAndItsKind) {
         }
     }
 }
+
+}  // namespace read_equation_pair_test

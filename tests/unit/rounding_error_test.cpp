@@ -5,6 +5,8 @@
 
 #include "solver/rounding_error.hpp"
 
+namespace rounding_error_test {
+
 namespace {
 
 TEST(RoundingError, ProductError) {
@@ -75,3 +77,5 @@ TEST(RoundingError, DifferenceError) {
 }
 
 }  // namespace
+
+}  // namespace rounding_error_test

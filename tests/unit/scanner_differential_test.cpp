@@ -11,6 +11,8 @@
 
 #include "standard_extraction.hpp"
 
+namespace scanner_differential_test {
+
 namespace {
 
 std::string format(const char* pattern, int precision, double value) {
@@ -235,3 +237,5 @@ TEST(ScannerDifferential, RunsAcrossChunksAndBlocks) {
         }
     }
 }
+
+}  // namespace scanner_differential_test

@@ -7,6 +7,8 @@
 
 #include "numeric/six_digits.hpp"
 
+namespace six_digits_test {
+
 namespace {
 
 using cramer::SixDigits;
@@ -59,3 +61,5 @@ TEST(SixDigits, AwayFromZero) {
 }
 
 }  // namespace
+
+}  // namespace six_digits_test

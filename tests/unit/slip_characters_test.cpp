@@ -19,6 +19,8 @@
 #include "hint/slip_characters.hpp"
 #include "unicode_data.hpp"
 
+namespace slip_characters_test {
+
 namespace {
 
 using cramer::LookAlike;
@@ -326,3 +328,5 @@ TEST_F(SlipCharacters, EveryFractionAgainstTheUnicodeData) {
 }
 
 }  // namespace
+
+}  // namespace slip_characters_test

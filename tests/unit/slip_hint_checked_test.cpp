@@ -11,6 +11,8 @@
 #include "hint/slip_hint.hpp"
 #include "input/read_back.hpp"
 
+namespace slip_hint_checked_test {
+
 namespace {
 
 using cramer::slipHint;
@@ -278,3 +280,5 @@ TEST(CheckedHint, ReadBackStopsAtTheFirstSlip) {
 }
 
 }  // namespace
+
+}  // namespace slip_hint_checked_test

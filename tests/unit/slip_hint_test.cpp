@@ -9,6 +9,8 @@
 #include "hint/slip_characters.hpp"
 #include "hint/slip_hint.hpp"
 
+namespace slip_hint_test {
+
 namespace {
 
 using cramer::slipHint;
@@ -339,3 +341,5 @@ TEST(SlipHint, EveryFractionCharacter) {
 }
 
 }  // namespace
+
+}  // namespace slip_hint_test

@@ -9,6 +9,8 @@
 #include "solver/solution_trust.hpp"
 #include "typed_numbers.hpp"
 
+namespace solution_trust_test {
+
 namespace {
 
 using cramer::Cause;
@@ -191,3 +193,5 @@ TEST(SolutionTrust, Cause) {
 }
 
 }  // namespace
+
+}  // namespace solution_trust_test

@@ -6,6 +6,8 @@
 
 #include "text/utf8_decoder.hpp"
 
+namespace utf8_decoder_test {
+
 namespace {
 
 using Form = cramer::Utf8Decoding::Form;
@@ -58,3 +60,5 @@ TEST(Utf8Decoder, FirstCharacter) {
 }
 
 }  // namespace
+
+}  // namespace utf8_decoder_test

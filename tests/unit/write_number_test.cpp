@@ -11,6 +11,8 @@
 #include "report/write_number.hpp"
 #include "stdout_capture.hpp"
 
+namespace write_number_test {
+
 namespace {
 
 std::string written(double value) {
@@ -74,3 +76,5 @@ TEST(WriteNumber, AgreesWithTheStreamsDefaultNotation) {
 }
 
 }  // namespace
+
+}  // namespace write_number_test

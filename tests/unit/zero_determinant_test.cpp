@@ -10,6 +10,8 @@
 #include "solver/zero_determinant.hpp"
 #include "typed_numbers.hpp"
 
+namespace zero_determinant_test {
+
 namespace {
 
 using cramer::ZeroDeterminant;
@@ -104,3 +106,5 @@ TEST(ZeroDeterminant, QuotientsOfNumbersNotHeld) {
 }
 
 }  // namespace
+
+}  // namespace zero_determinant_test
