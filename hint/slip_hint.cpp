@@ -11,9 +11,8 @@
 #include "text/quoted_text.hpp"
 
 namespace cramer {
+namespace slip {
 namespace {
-
-using namespace slip;
 
 using SlipRule = RuleHint (*)(const SlipReading&);
 constexpr std::array<SlipRule, 9> slipRules{{
@@ -205,28 +204,29 @@ std::string whatToType(const SlipReading& read, bool whole, std::size_t named) {
 }
 
 }  // namespace
+}  // namespace slip
 
 std::string slipHint(std::string_view typed, bool cut, const SlipPlace& place, bool utf8) {
     if (typed.empty()) {
         return {};
     }
-    const SlipReading read = readSlip(typed, place);
+    const slip::SlipReading read = slip::readSlip(typed, place);
     // Every character that is not what it looks like is named; past a few,
     // "and other characters", and no number.
-    std::vector<NamedCharacter> named = read.named;
+    std::vector<slip::NamedCharacter> named = read.named;
     if (!named.empty()) {
         named.insert(named.end(), read.others.begin(), read.others.end());
     }
-    std::string toType = whatToType(read, !cut && !place.numberCut, named.size());
+    std::string toType = slip::whatToType(read, !cut && !place.numberCut, named.size());
     if (toType.empty() && !named.empty()) {
         named.insert(named.end(), read.operators.begin(), read.operators.end());
     }
-    const bool tooMany = named.size() > mostNamed;
+    const bool tooMany = named.size() > slip::mostNamed;
     if (tooMany) {
-        named.resize(mostNamed - 1);
+        named.resize(slip::mostNamed - 1);
         toType.clear();
     }
-    const std::vector<std::string> phrases = namedPhrases(named, utf8);
+    const std::vector<std::string> phrases = slip::namedPhrases(named, utf8);
     std::string hint;
     for (std::size_t i = 0; i < phrases.size(); ++i) {
         const bool last = i + 1 == phrases.size() && !tooMany;
