@@ -59,12 +59,12 @@ EquationInput readEquationPair(CoefficientSource source, PromptWriter writePromp
         hold(number, scanned, source.buffer);
         std::optional<InputFailure::Kind> failure =
             checkNumber(number, scanned.failure, source.buffer, !input.failure);
-        if (failure && std::holds_alternative<InputFailure::ReadError>(*failure)) {
-            number = TypedNumber{};  // whatever was scanned before the failure
-            number.place = place;
-        }
         if (!failure) {
             continue;
+        }
+        if (std::holds_alternative<InputFailure::ReadError>(*failure)) {
+            number = TypedNumber{};  // whatever was scanned before the failure
+            number.place = place;
         }
         const InputFailure failed{place, std::move(*failure)};
         stopped = failed.stopsReading();

@@ -44,3 +44,8 @@ private:
     StringBlockBuffer buffer_;
     std::istream stream_{&buffer_};
 };
+
+// The exact decimal that the scanner makes of a text.
+inline cramer::ExactDecimal decimalOf(const std::string& text) {
+    return StringInput(text).scan().decimal;
+}

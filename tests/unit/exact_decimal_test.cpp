@@ -15,8 +15,6 @@ namespace {
 
 using cramer::ExactDecimal;
 
-ExactDecimal typed(const std::string& text) { return StringInput(text).scan().decimal; }
-
 TEST(ExactDecimal, WhatTheScannerHolds) {
     const struct {
         const char* text;
@@ -49,7 +47,7 @@ TEST(ExactDecimal, WhatTheScannerHolds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const ExactDecimal t = typed(c.text);
+        const ExactDecimal t = decimalOf(c.text);
         EXPECT_EQ(t.known, c.known);
         if (c.known) {
             EXPECT_EQ(t.negative, c.negative);
@@ -92,7 +90,7 @@ TEST(ExactDecimal, LongNumbersHeldToTheLastKeptDigit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
-        const ExactDecimal t = typed(c.text);
+        const ExactDecimal t = decimalOf(c.text);
         ASSERT_EQ(t.known, c.known);
         EXPECT_EQ(digitsOf(t), c.digits);
         EXPECT_EQ(t.exponent, c.exponent);

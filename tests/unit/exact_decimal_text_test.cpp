@@ -14,8 +14,6 @@ namespace {
 
 using cramer::ExactDecimal;
 
-ExactDecimal typed(const std::string& text) { return StringInput(text).scan().decimal; }
-
 TEST(ExactDecimalText, EveryDigitTyped) {
     const struct {
         std::string text;
@@ -44,9 +42,9 @@ TEST(ExactDecimalText, EveryDigitTyped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
-        EXPECT_EQ(cramer::ExactDecimalText(typed(c.text)).view(), c.written);
+        EXPECT_EQ(cramer::ExactDecimalText(decimalOf(c.text)).view(), c.written);
     }
-    EXPECT_EQ(cramer::ExactDecimalText(typed("-2.5"), true).view(), "2.5");
+    EXPECT_EQ(cramer::ExactDecimalText(decimalOf("-2.5"), true).view(), "2.5");
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ namespace {
 using cramer::ExactDecimal;
 using cramer::Zero;
 
-ExactDecimal typed(const std::string& text) { return StringInput(text).scan().decimal; }
-
 TEST(ExactZero, DifferenceOfProductsIsZero) {
     const struct {
         const char* a;
@@ -72,7 +70,9 @@ TEST(ExactZero, DifferenceOfProductsIsZero) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + "*" + c.b + " - " + c.c + "*" + c.d);
-        EXPECT_EQ(cramer::differenceIsZero(typed(c.a), typed(c.b), typed(c.c), typed(c.d)), c.zero);
+        EXPECT_EQ(cramer::differenceIsZero(decimalOf(c.a), decimalOf(c.b), decimalOf(c.c),
+                                           decimalOf(c.d)),
+                  c.zero);
     }
 }
 
@@ -119,10 +119,10 @@ TEST(ExactZero, PastTheKeptDigits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.a + "*" + c.b + " - " + c.c + "*" + c.d).substr(0, 80));
-        const ExactDecimal a = typed(c.a);
-        const ExactDecimal b = typed(c.b);
-        const ExactDecimal ct = typed(c.c);
-        const ExactDecimal d = typed(c.d);
+        const ExactDecimal a = decimalOf(c.a);
+        const ExactDecimal b = decimalOf(c.b);
+        const ExactDecimal ct = decimalOf(c.c);
+        const ExactDecimal d = decimalOf(c.d);
         EXPECT_EQ(cramer::differenceIsZeroPastKeptDigits(a, b, ct, d), c.zero);
         const bool zeroTyped = c.a == "0" || c.b == "0" || c.c == "0" || c.d == "0";
         EXPECT_EQ(cramer::differenceIsZero(a, b, ct, d), zeroTyped ? c.zero : Zero::unknown);
